@@ -68,6 +68,7 @@ void Engine::Step(float frameTime) {
     time_.unscaledTime_ += frameTime;
     time_.time_ += time_.deltaTime_;
     time_.frameCount_++;
+    sequences_.BeginFrame(time_.frameCount_);
 
     // 1. Fixed steps, as many as the frame time holds.
     const double fixed = time_.fixedDeltaTime_;

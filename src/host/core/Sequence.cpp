@@ -87,6 +87,7 @@ SequenceHandle SequenceScheduler::Start(Sequence sequence, Behaviour* owner) {
     e.handle = h;
     e.owner = owner;
     e.id = nextId_++;
+    e.startFrame = frame_;
     entries_.push_back(e);
     if (owner) owner->runningSequences_++;
     SequenceHandle handle{e.id};
@@ -142,7 +143,8 @@ bool SequenceScheduler::IsRunning(SequenceHandle handle) const {
 }
 
 void SequenceScheduler::ResumeAll() {
-    for (std::size_t i = 0, n = entries_.size(); i < n; ++i) Resume(i, false);
+    for (std::size_t i = 0, n = entries_.size(); i < n; ++i)
+        if (entries_[i].startFrame != frame_) Resume(i, false);
     Compact();
 }
 

@@ -93,7 +93,10 @@ public:
     void Stop(SequenceHandle handle);
     void StopAll(Behaviour* owner);
     bool IsRunning(SequenceHandle handle) const;
-    void ResumeAll();  // one step of every sequence, in start order
+    // One step of every sequence, in start order; those started during this frame wait
+    // for the next one.
+    void ResumeAll();
+    void BeginFrame(std::int64_t frame) { frame_ = frame; }
     std::size_t count() const;
 
 private:
@@ -101,6 +104,7 @@ private:
         Sequence::Handle handle;
         Behaviour* owner = nullptr;
         std::uint64_t id = 0;
+        std::int64_t startFrame = 0;
         bool running = false;    // its step is on the stack right now
         bool cancelled = false;
     };
@@ -110,6 +114,7 @@ private:
 
     std::vector<Entry> entries_;
     std::uint64_t nextId_ = 1;
+    std::int64_t frame_ = 0;
     bool needsCompact_ = false;
     int resumeDepth_ = 0;
 };
