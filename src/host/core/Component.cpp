@@ -6,7 +6,6 @@ namespace host {
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 Scene& Component::scene() const { return gameObject_->scene(); }
-Engine& Component::engine() const { return gameObject_->scene().engine(); }
 const std::string& Component::name() const { return gameObject_->name(); }
 
 void Component::SetEnabled(bool enabled) {

@@ -22,7 +22,7 @@ public:
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
     Scene& scene() const;
-    Engine& engine() const;
+    Engine& engine() const { return *engine_; }
     const std::string& name() const;
 
     bool enabled() const { return enabled_; }
@@ -52,6 +52,7 @@ private:
     friend class GameObject;
     friend class Scene;
     GameObject* gameObject_ = nullptr;
+    Engine* engine_ = nullptr;  // cached: behaviours reach the clock every frame
     bool enabled_ = true;
     bool awoken_ = false;
     bool active_ = false;  // OnEnable called and not yet OnDisable

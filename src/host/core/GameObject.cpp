@@ -8,6 +8,7 @@ namespace host {
 GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {
     auto t = std::make_unique<Transform>();
     t->gameObject_ = this;
+    t->engine_ = &scene.engine();
     transform_ = t.get();
     components_.push_back(std::move(t));
 }
@@ -23,6 +24,7 @@ void GameObject::SetActive(bool active) {
 Component& GameObject::AddComponent(std::unique_ptr<Component> component, std::uint32_t callbacks) {
     Component& c = *component;
     c.gameObject_ = this;
+    c.engine_ = &scene_->engine();
     if (auto* b = dynamic_cast<Behaviour*>(&c)) detail::SetCallbacks(*b, callbacks);
     components_.push_back(std::move(component));
     if (!dormant_) {
