@@ -1,0 +1,238 @@
+#include "host/physics/PhysicsWorld.hpp"
+
+#include "host/core/Behaviour.hpp"
+#include "host/physics/Collider.hpp"
+#include "host/physics/Rigidbody.hpp"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+namespace host {
+
+namespace {
+
+std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
+    if (a > b) std::swap(a, b);
+    return (static_cast<std::uint64_t>(a) << 32) | b;
+}
+std::uint32_t FirstOf(std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32); }
+std::uint32_t SecondOf(std::uint64_t key) { return static_cast<std::uint32_t>(key & 0xffffffffu); }
+
+// Past this many new colliders since the last step a full sort beats insertion.
+constexpr std::size_t kInsertionSortLimit = 64;
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Engine&) {
+    proxies_.reserve(1024);
+    freeIds_.reserve(1024);
+    retiredIds_.reserve(256);
+    sweep_.reserve(1024);
+    pairs_.reserve(1024);
+    newPairs_.reserve(1024);
+    events_.reserve(256);
+    receivers_.reserve(16);
+}
+
+// --- registration -----------------------------------------------------------------------
+
+void PhysicsWorld::Add(Collider& collider) {
+    assert(collider.physicsId_ == Collider::kNotRegistered);
+    std::uint32_t id;
+    if (!freeIds_.empty()) {
+        id = freeIds_.back();
+        freeIds_.pop_back();
+    } else {
+        id = static_cast<std::uint32_t>(proxies_.size());
+        proxies_.emplace_back();
+    }
+    collider.physicsId_ = id;
+    Proxy& p = proxies_[id];
+    p.collider = &collider;
+    p.object = &collider.gameObject();
+    p.shape = collider.worldShape();
+    Aabb b = p.shape.bounds();
+    sweep_.push_back(SweepEntry{b.min.x, b.max.x, b.min.y, b.max.y, b.min.z, b.max.z, id});
+    ++addedSinceSort_;
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    std::uint32_t id = collider.physicsId_;
+    if (id == Collider::kNotRegistered) return;
+    collider.physicsId_ = Collider::kNotRegistered;
+    proxies_[id] = Proxy{};
+    retiredIds_.push_back(id);
+    auto at = std::find_if(sweep_.begin(), sweep_.end(), [id](const SweepEntry& e) { return e.id == id; });
+    if (at != sweep_.end()) sweep_.erase(at);
+}
+
+// --- the step ---------------------------------------------------------------------------
+
+void PhysicsWorld::AfterFixedStep() {
+    UpdateBounds();
+    FindPairs();
+
+    events_.clear();
+    AddEvents(pairs_, newPairs_, false);  // exits first
+    AddEvents(newPairs_, pairs_, true);
+    pairs_.swap(newPairs_);
+    // Every pair of a retired id is forgotten now: the id can serve a new collider.
+    freeIds_.insert(freeIds_.end(), retiredIds_.begin(), retiredIds_.end());
+    retiredIds_.clear();
+
+    for (std::size_t i = 0; i < events_.size(); ++i) {
+        const ContactEvent& e = events_[i];
+        Deliver(e.a, e.b, e.enter);
+        Deliver(e.b, e.a, e.enter);
+    }
+    events_.clear();
+}
+
+void PhysicsWorld::UpdateBounds() {
+    for (SweepEntry& e : sweep_) {
+        Proxy& p = proxies_[e.id];
+        p.shape = p.collider->worldShape();
+        p.root = &p.collider->transform().root();
+        Aabb b = p.shape.bounds();
+        e.minX = b.min.x;
+        e.maxX = b.max.x;
+        e.minY = b.min.y;
+        e.maxY = b.max.y;
+        e.minZ = b.min.z;
+        e.maxZ = b.max.z;
+    }
+    auto byMinX = [](const SweepEntry& a, const SweepEntry& b) { return a.minX < b.minX; };
+    if (addedSinceSort_ > kInsertionSortLimit) {
+        std::sort(sweep_.begin(), sweep_.end(), byMinX);
+    } else {
+        // Things move little between steps: the order is nearly right already.
+        for (std::size_t i = 1; i < sweep_.size(); ++i) {
+            SweepEntry moving = sweep_[i];
+            std::size_t j = i;
+            for (; j > 0 && byMinX(moving, sweep_[j - 1]); --j) sweep_[j] = sweep_[j - 1];
+            sweep_[j] = moving;
+        }
+    }
+    addedSinceSort_ = 0;
+}
+
+void PhysicsWorld::FindPairs() {
+    newPairs_.clear();
+    const std::size_t n = sweep_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const SweepEntry& a = sweep_[i];
+        for (std::size_t j = i + 1; j < n && sweep_[j].minX <= a.maxX; ++j) {
+            const SweepEntry& b = sweep_[j];
+            if (b.maxY < a.minY || b.minY > a.maxY || b.maxZ < a.minZ || b.minZ > a.maxZ) continue;
+            if (Touching(a.id, b.id)) newPairs_.push_back(PairKey(a.id, b.id));
+        }
+    }
+    std::sort(newPairs_.begin(), newPairs_.end());
+}
+
+bool PhysicsWorld::Touching(std::uint32_t a, std::uint32_t b) const {
+    const Proxy& pa = proxies_[a];
+    const Proxy& pb = proxies_[b];
+    if (pa.object == pb.object) return false;
+    if (pa.root == pb.root) {
+        // Only colliders in one hierarchy can share a rigid body.
+        Rigidbody* body = pa.collider->attachedRigidbody();
+        if (body && body == pb.collider->attachedRigidbody()) return false;
+    }
+    return pa.shape.Overlaps(pb.shape);
+}
+
+// Adds an event for every key of `keys` that `others` lacks (both are sorted).
+void PhysicsWorld::AddEvents(const std::vector<std::uint64_t>& keys, const std::vector<std::uint64_t>& others,
+                             bool enter) {
+    auto other = others.begin();
+    for (std::uint64_t key : keys) {
+        while (other != others.end() && *other < key) ++other;
+        if (other != others.end() && *other == key) continue;
+        Collider* a = proxies_[FirstOf(key)].collider;
+        Collider* b = proxies_[SecondOf(key)].collider;
+        if (!a || !b) continue;  // one of them left: the pair is forgotten without an exit
+        events_.push_back(ContactEvent{Ref<Collider>(a), Ref<Collider>(b), enter});
+    }
+}
+
+void PhysicsWorld::Deliver(const Ref<Collider>& self, const Ref<Collider>& other, bool enter) {
+    Collider* collider = self.get();
+    if (!collider || !other) return;
+    const std::uint32_t callback = enter ? kCallTriggerEnter : kCallTriggerExit;
+    receivers_.clear();
+    CollectReceivers(collider->gameObject(), callback);
+    Rigidbody* body = collider->attachedRigidbody();
+    if (body && &body->gameObject() != &collider->gameObject()) CollectReceivers(body->gameObject(), callback);
+
+    for (std::size_t i = 0; i < receivers_.size(); ++i) {
+        if (!self || !other) break;  // destroyed at once by an earlier receiver
+        Behaviour* b = receivers_[i].get();
+        if (!b || !b->isActiveAndEnabled()) continue;
+        if (enter)
+            b->OnTriggerEnter(*other);
+        else
+            b->OnTriggerExit(*other);
+    }
+    receivers_.clear();
+}
+
+void PhysicsWorld::CollectReceivers(GameObject& object, std::uint32_t callback) {
+    for (const auto& c : object.components())
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && (b->callbacks() & callback)) receivers_.emplace_back(b);
+}
+
+// --- ray casts --------------------------------------------------------------------------
+
+bool PhysicsWorld::Accepts(const Collider& collider, std::uint32_t layerMask, bool includeTriggers) const {
+    if (collider.isTrigger && !includeTriggers) return false;
+    int layer = collider.layer();
+    return layer >= 0 && layer < 32 && ((layerMask >> layer) & 1u);
+}
+
+bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                           std::uint32_t layerMask, RaycastHit& hit, bool includeTriggers) const {
+    float length = glm::length(direction);
+    if (!(length > 0) || !(maxDistance >= 0)) return false;
+    glm::vec3 unit = direction / length;
+    bool found = false;
+    float nearest = maxDistance;
+    for (const SweepEntry& e : sweep_) {
+        Collider* c = proxies_[e.id].collider;
+        if (!Accepts(*c, layerMask, includeTriggers)) continue;
+        float distance;
+        glm::vec3 normal;
+        // Shapes are read afresh: things may have moved since the last step.
+        if (!c->worldShape().Raycast(origin, unit, nearest, distance, normal)) continue;
+        if (found && distance >= nearest) continue;
+        found = true;
+        nearest = distance;
+        hit = RaycastHit{origin + unit * distance, normal, distance, c};
+    }
+    return found;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
+                                                 float maxDistance, std::uint32_t layerMask,
+                                                 bool includeTriggers) const {
+    std::vector<RaycastHit> hits;
+    float length = glm::length(direction);
+    if (!(length > 0) || !(maxDistance >= 0)) return hits;
+    glm::vec3 unit = direction / length;
+    for (const SweepEntry& e : sweep_) {
+        Collider* c = proxies_[e.id].collider;
+        if (!Accepts(*c, layerMask, includeTriggers)) continue;
+        float distance;
+        glm::vec3 normal;
+        if (c->worldShape().Raycast(origin, unit, maxDistance, distance, normal))
+            hits.push_back(RaycastHit{origin + unit * distance, normal, distance, c});
+    }
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return hits;
+}
+
+}  // namespace host
