@@ -35,6 +35,8 @@ PhysicsWorld::PhysicsWorld(Engine&) {
     newPairs_.reserve(1024);
     events_.reserve(256);
     receivers_.reserve(16);
+    bodies_.reserve(256);
+    componentTypes_.reserve(64);
 }
 
 // --- registration -----------------------------------------------------------------------
@@ -69,6 +71,38 @@ void PhysicsWorld::Remove(Collider& collider) {
     if (at != sweep_.end()) sweep_.erase(at);
 }
 
+void PhysicsWorld::AddBody(Rigidbody& body) {
+    const GameObject* object = &body.gameObject();
+    auto at = std::upper_bound(bodies_.begin(), bodies_.end(), object,
+                               [](const GameObject* o, const BodyEntry& e) { return o < e.object; });
+    bodies_.insert(at, BodyEntry{object, &body});
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody& body) {
+    auto at = std::find_if(bodies_.begin(), bodies_.end(), [&](const BodyEntry& e) { return e.body == &body; });
+    if (at != bodies_.end()) bodies_.erase(at);
+}
+
+Rigidbody* PhysicsWorld::BodyOf(const GameObject& object) const {
+    if (bodies_.empty()) return nullptr;
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
+        const GameObject* o = &t->gameObject();
+        auto at = std::lower_bound(bodies_.begin(), bodies_.end(), o,
+                                   [](const BodyEntry& e, const GameObject* x) { return e.object < x; });
+        if (at != bodies_.end() && at->object == o) return at->body;
+    }
+    return nullptr;
+}
+
+Behaviour* PhysicsWorld::AsBehaviour(Component& component) {
+    const std::type_info* type = &typeid(component);
+    for (const TypeEntry& e : componentTypes_)
+        if (e.type == type) return e.behaviour ? static_cast<Behaviour*>(&component) : nullptr;
+    auto* behaviour = dynamic_cast<Behaviour*>(&component);
+    componentTypes_.push_back(TypeEntry{type, behaviour != nullptr});
+    return behaviour;
+}
+
 // --- the step ---------------------------------------------------------------------------
 
 void PhysicsWorld::AfterFixedStep() {
@@ -92,11 +126,15 @@ void PhysicsWorld::AfterFixedStep() {
 }
 
 void PhysicsWorld::UpdateBounds() {
-    for (SweepEntry& e : sweep_) {
-        Proxy& p = proxies_[e.id];
+    // By id first: ids follow creation order, and so, roughly, do the objects in memory.
+    for (Proxy& p : proxies_) {
+        if (!p.collider) continue;
         p.shape = p.collider->worldShape();
+        p.bounds = p.shape.bounds();
         p.root = &p.collider->transform().root();
-        Aabb b = p.shape.bounds();
+    }
+    for (SweepEntry& e : sweep_) {
+        const Aabb& b = proxies_[e.id].bounds;
         e.minX = b.min.x;
         e.maxX = b.max.x;
         e.minY = b.min.y;
@@ -121,12 +159,15 @@ void PhysicsWorld::UpdateBounds() {
 
 void PhysicsWorld::FindPairs() {
     newPairs_.clear();
+    const SweepEntry* entries = sweep_.data();
     const std::size_t n = sweep_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        const SweepEntry& a = sweep_[i];
-        for (std::size_t j = i + 1; j < n && sweep_[j].minX <= a.maxX; ++j) {
-            const SweepEntry& b = sweep_[j];
-            if (b.maxY < a.minY || b.minY > a.maxY || b.maxZ < a.minZ || b.minZ > a.maxZ) continue;
+        const SweepEntry a = entries[i];
+        for (std::size_t j = i + 1; j < n && entries[j].minX <= a.maxX; ++j) {
+            const SweepEntry& b = entries[j];
+            // One branch for all four tests: which of them fails is a coin toss.
+            bool apart = (b.maxY < a.minY) | (b.minY > a.maxY) | (b.maxZ < a.minZ) | (b.minZ > a.maxZ);
+            if (apart) continue;
             if (Touching(a.id, b.id)) newPairs_.push_back(PairKey(a.id, b.id));
         }
     }
@@ -139,8 +180,8 @@ bool PhysicsWorld::Touching(std::uint32_t a, std::uint32_t b) const {
     if (pa.object == pb.object) return false;
     if (pa.root == pb.root) {
         // Only colliders in one hierarchy can share a rigid body.
-        Rigidbody* body = pa.collider->attachedRigidbody();
-        if (body && body == pb.collider->attachedRigidbody()) return false;
+        Rigidbody* body = BodyOf(*pa.object);
+        if (body && body == BodyOf(*pb.object)) return false;
     }
     return pa.shape.Overlaps(pb.shape);
 }
@@ -165,7 +206,7 @@ void PhysicsWorld::Deliver(const Ref<Collider>& self, const Ref<Collider>& other
     const std::uint32_t callback = enter ? kCallTriggerEnter : kCallTriggerExit;
     receivers_.clear();
     CollectReceivers(collider->gameObject(), callback);
-    Rigidbody* body = collider->attachedRigidbody();
+    Rigidbody* body = BodyOf(collider->gameObject());
     if (body && &body->gameObject() != &collider->gameObject()) CollectReceivers(body->gameObject(), callback);
 
     for (std::size_t i = 0; i < receivers_.size(); ++i) {
@@ -182,7 +223,7 @@ void PhysicsWorld::Deliver(const Ref<Collider>& self, const Ref<Collider>& other
 
 void PhysicsWorld::CollectReceivers(GameObject& object, std::uint32_t callback) {
     for (const auto& c : object.components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && (b->callbacks() & callback)) receivers_.emplace_back(b);
+        if (Behaviour* b = AsBehaviour(*c); b && (b->callbacks() & callback)) receivers_.emplace_back(b);
 }
 
 // --- ray casts --------------------------------------------------------------------------

@@ -8,13 +8,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <typeinfo>
 #include <vector>
 
 namespace host {
 
 class Behaviour;
 class Collider;
+class Component;
 class GameObject;
+class Rigidbody;
 class Transform;
 
 // Where a ray met a collider.
@@ -64,6 +67,7 @@ public:
 
 private:
     friend class Collider;
+    friend class Rigidbody;
 
     // A registered collider, by id. A null collider marks an id that is free or retired.
     struct Proxy {
@@ -71,6 +75,7 @@ private:
         GameObject* object = nullptr;
         Transform* root = nullptr;
         WorldShape shape;
+        Aabb bounds;
     };
     // A registered collider's world bounds, kept sorted by minX for the sweep.
     struct SweepEntry {
@@ -84,6 +89,12 @@ private:
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
+    void AddBody(Rigidbody& body);
+    void RemoveBody(Rigidbody& body);
+    // The rigid body on the object or its nearest ancestor with one, from the bodies that
+    // are awake: the same answer as Collider::attachedRigidbody for a registered collider.
+    Rigidbody* BodyOf(const GameObject& object) const;
+    Behaviour* AsBehaviour(Component& component);
 
     void UpdateBounds();
     void FindPairs();
@@ -104,6 +115,19 @@ private:
     std::vector<std::uint64_t> newPairs_;  // this step's, while they are found
     std::vector<ContactEvent> events_;
     std::vector<Ref<Behaviour>> receivers_;
+    // Bodies by object, sorted by object address.
+    struct BodyEntry {
+        const GameObject* object;
+        Rigidbody* body;
+    };
+    std::vector<BodyEntry> bodies_;
+    // Whether each component type met so far is a behaviour: a failing dynamic_cast is slow,
+    // and contacts ask for every component of both objects.
+    struct TypeEntry {
+        const std::type_info* type;
+        bool behaviour;
+    };
+    std::vector<TypeEntry> componentTypes_;
 };
 
 }  // namespace host

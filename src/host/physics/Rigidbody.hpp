@@ -11,6 +11,8 @@ public:
     bool isKinematic = false;
 
     void Bind(Fields& f) override;
+    void Awake() override;
+    void OnDestroy() override;
 };
 
 }  // namespace host

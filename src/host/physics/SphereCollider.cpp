@@ -16,7 +16,9 @@ void SphereCollider::Bind(Fields& f) {
 
 WorldShape SphereCollider::worldShape() const {
     const glm::mat4& m = transform().localToWorldMatrix();
-    float scale = std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
+    float scaleSquared = std::max({glm::dot(glm::vec3(m[0]), glm::vec3(m[0])), glm::dot(glm::vec3(m[1]), glm::vec3(m[1])),
+                                   glm::dot(glm::vec3(m[2]), glm::vec3(m[2]))});
+    float scale = std::sqrt(scaleSquared);
     return WorldShape::Sphere(glm::vec3(m * glm::vec4(center, 1)), std::abs(radius) * scale);
 }
 
