@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 namespace {
 
 // The play field: 60 units along x (the flight axis) by 30 along z (the lateral axis).
@@ -101,6 +103,26 @@ void BM_PhysicsFixedStep(benchmark::State& state) {
     state.counters["steps_per_s"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_PhysicsFixedStep)->Unit(benchmark::kMicrosecond);
+
+// The contact pass alone: the same field, moved outside the timing.
+void BM_PhysicsContactsOnly(benchmark::State& state) {
+    host::Engine engine(7);
+    engine.log().SetSink(nullptr);
+    host::Scene& scene = engine.CreateScene("Bench");
+    BuildField(engine, scene);
+    const float fixed = engine.time().fixedDeltaTime();
+    for (int i = 0; i < 100; ++i) engine.Step(fixed);
+    host::PhysicsWorld& physics = engine.Get<host::PhysicsWorld>();
+    std::vector<Drifter*> drifters = scene.FindObjectsOfType<Drifter>();
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (Drifter* d : drifters) d->FixedUpdate();
+        state.ResumeTiming();
+        physics.AfterFixedStep();
+    }
+    state.counters["contacts"] = static_cast<double>(physics.contactCount());
+}
+BENCHMARK(BM_PhysicsContactsOnly)->Unit(benchmark::kMicrosecond);
 
 // A ray across the whole field, as a laser casts once per frame.
 void BM_PhysicsRaycast(benchmark::State& state) {

@@ -24,6 +24,27 @@ std::uint32_t SecondOf(std::uint64_t key) { return static_cast<std::uint32_t>(ke
 // Past this many new colliders since the last step a full sort beats insertion.
 constexpr std::size_t kInsertionSortLimit = 64;
 
+// Sorts keys a byte at a time, least significant first, skipping bytes that are the same
+// in every key (the high bytes of small ids): a few linear passes instead of a comparison
+// sort of every pair each step.
+void RadixSort(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& scratch) {
+    if (keys.size() < 2) return;
+    scratch.resize(keys.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        std::size_t count[256] = {};
+        for (std::uint64_t k : keys) ++count[(k >> shift) & 0xff];
+        if (count[(keys[0] >> shift) & 0xff] == keys.size()) continue;
+        std::size_t start = 0;
+        for (std::size_t& c : count) {
+            std::size_t n = c;
+            c = start;
+            start += n;
+        }
+        for (std::uint64_t k : keys) scratch[count[(k >> shift) & 0xff]++] = k;
+        keys.swap(scratch);
+    }
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine&) {
@@ -33,6 +54,7 @@ PhysicsWorld::PhysicsWorld(Engine&) {
     sweep_.reserve(1024);
     pairs_.reserve(1024);
     newPairs_.reserve(1024);
+    sortScratch_.reserve(1024);
     events_.reserve(256);
     receivers_.reserve(16);
     bodies_.reserve(256);
@@ -171,7 +193,7 @@ void PhysicsWorld::FindPairs() {
             if (Touching(a.id, b.id)) newPairs_.push_back(PairKey(a.id, b.id));
         }
     }
-    std::sort(newPairs_.begin(), newPairs_.end());
+    RadixSort(newPairs_, sortScratch_);
 }
 
 bool PhysicsWorld::Touching(std::uint32_t a, std::uint32_t b) const {

@@ -113,6 +113,7 @@ private:
     std::size_t addedSinceSort_ = 0;
     std::vector<std::uint64_t> pairs_;     // sorted pair keys of the last step
     std::vector<std::uint64_t> newPairs_;  // this step's, while they are found
+    std::vector<std::uint64_t> sortScratch_;
     std::vector<ContactEvent> events_;
     std::vector<Ref<Behaviour>> receivers_;
     // Bodies by object, sorted by object address.
