@@ -54,6 +54,7 @@ PhysicsWorld::PhysicsWorld(Engine&) {
     sweep_.reserve(1024);
     pairs_.reserve(1024);
     newPairs_.reserve(1024);
+    candidates_.reserve(4096);
     sortScratch_.reserve(1024);
     events_.reserve(256);
     receivers_.reserve(16);
@@ -180,7 +181,9 @@ void PhysicsWorld::UpdateBounds() {
 }
 
 void PhysicsWorld::FindPairs() {
-    newPairs_.clear();
+    // Sweep: pairs whose bounds overlap. No calls in this loop, so the compiler keeps the
+    // bounds of `a` in registers.
+    candidates_.clear();
     const SweepEntry* entries = sweep_.data();
     const std::size_t n = sweep_.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -189,10 +192,13 @@ void PhysicsWorld::FindPairs() {
             const SweepEntry& b = entries[j];
             // One branch for all four tests: which of them fails is a coin toss.
             bool apart = (b.maxY < a.minY) | (b.minY > a.maxY) | (b.maxZ < a.minZ) | (b.minZ > a.maxZ);
-            if (apart) continue;
-            if (Touching(a.id, b.id)) newPairs_.push_back(PairKey(a.id, b.id));
+            if (!apart) candidates_.push_back(PairKey(a.id, b.id));
         }
     }
+    // Then the shapes themselves.
+    newPairs_.clear();
+    for (std::uint64_t key : candidates_)
+        if (Touching(FirstOf(key), SecondOf(key))) newPairs_.push_back(key);
     RadixSort(newPairs_, sortScratch_);
 }
 

@@ -112,7 +112,8 @@ private:
     std::vector<SweepEntry> sweep_;
     std::size_t addedSinceSort_ = 0;
     std::vector<std::uint64_t> pairs_;     // sorted pair keys of the last step
-    std::vector<std::uint64_t> newPairs_;  // this step's, while they are found
+    std::vector<std::uint64_t> candidates_;  // pairs whose bounds overlap, this step
+    std::vector<std::uint64_t> newPairs_;    // this step's, while they are found
     std::vector<std::uint64_t> sortScratch_;
     std::vector<ContactEvent> events_;
     std::vector<Ref<Behaviour>> receivers_;
