@@ -224,23 +224,25 @@ void PhysicsWorld::AddEvents(const std::vector<std::uint64_t>& keys, const std::
         Collider* a = proxies_[FirstOf(key)].collider;
         Collider* b = proxies_[SecondOf(key)].collider;
         if (!a || !b) continue;  // one of them left: the pair is forgotten without an exit
-        events_.push_back(ContactEvent{Ref<Collider>(a), Ref<Collider>(b), enter});
+        events_.push_back(ContactEvent{a, b, enter});
     }
 }
 
-void PhysicsWorld::Deliver(const Ref<Collider>& self, const Ref<Collider>& other, bool enter) {
-    Collider* collider = self.get();
-    if (!collider || !other) return;
+// Callbacks may destroy anything, at once or at the frame's end. Memory of what is destroyed
+// stays valid until the engine's phase ends (after every module's AfterFixedStep), so plain
+// pointers with alive() checks are safe here, without a Ref's counting on every contact.
+void PhysicsWorld::Deliver(Collider* self, Collider* other, bool enter) {
+    if (!self->alive() || !other->alive()) return;
     const std::uint32_t callback = enter ? kCallTriggerEnter : kCallTriggerExit;
     receivers_.clear();
-    CollectReceivers(collider->gameObject(), callback);
-    Rigidbody* body = BodyOf(collider->gameObject());
-    if (body && &body->gameObject() != &collider->gameObject()) CollectReceivers(body->gameObject(), callback);
+    CollectReceivers(self->gameObject(), callback);
+    Rigidbody* body = BodyOf(self->gameObject());
+    if (body && &body->gameObject() != &self->gameObject()) CollectReceivers(body->gameObject(), callback);
 
     for (std::size_t i = 0; i < receivers_.size(); ++i) {
-        if (!self || !other) break;  // destroyed at once by an earlier receiver
-        Behaviour* b = receivers_[i].get();
-        if (!b || !b->isActiveAndEnabled()) continue;
+        if (!self->alive() || !other->alive()) break;  // destroyed at once by an earlier receiver
+        Behaviour* b = receivers_[i];
+        if (!b->alive() || !b->isActiveAndEnabled()) continue;
         if (enter)
             b->OnTriggerEnter(*other);
         else

@@ -1,6 +1,5 @@
 #pragma once
 #include "host/core/Engine.hpp"
-#include "host/core/Ref.hpp"
 #include "host/physics/WorldShape.hpp"
 
 #include <glm/vec3.hpp>
@@ -83,7 +82,8 @@ private:
         std::uint32_t id;
     };
     struct ContactEvent {
-        Ref<Collider> a, b;
+        Collider* a;
+        Collider* b;
         bool enter;
     };
 
@@ -100,7 +100,7 @@ private:
     void FindPairs();
     bool Touching(std::uint32_t a, std::uint32_t b) const;
     void AddEvents(const std::vector<std::uint64_t>& keys, const std::vector<std::uint64_t>& others, bool enter);
-    void Deliver(const Ref<Collider>& self, const Ref<Collider>& other, bool enter);
+    void Deliver(Collider* self, Collider* other, bool enter);
     void CollectReceivers(GameObject& object, std::uint32_t callback);
     bool Accepts(const Collider& collider, std::uint32_t layerMask, bool includeTriggers) const;
 
@@ -116,7 +116,7 @@ private:
     std::vector<std::uint64_t> newPairs_;    // this step's, while they are found
     std::vector<std::uint64_t> sortScratch_;
     std::vector<ContactEvent> events_;
-    std::vector<Ref<Behaviour>> receivers_;
+    std::vector<Behaviour*> receivers_;
     // Bodies by object, sorted by object address.
     struct BodyEntry {
         const GameObject* object;
