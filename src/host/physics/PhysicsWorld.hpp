@@ -36,9 +36,13 @@ struct RaycastHit {
 // being active and enabled forgets its pairs without an exit, and meets what it overlaps
 // afresh when it comes back.
 //
-// Every contact found in a step is delivered, to each receiver that is still active and
-// enabled when its turn comes; a contact whose collider was destroyed at once by an earlier
-// callback is dropped.
+// Every contact found in a step is delivered, exits first, to each receiver that is still
+// active and enabled when its turn comes; a contact whose collider was destroyed at once by
+// an earlier callback is dropped.
+//
+// The broad phase sweeps the colliders' world bounds along x, kept sorted by insertion (the
+// order changes little from step to step); pair keys live in sorted vectors that are reused,
+// so a steady step allocates nothing.
 class PhysicsWorld final : public EngineModule {
 public:
     static constexpr std::uint32_t kAllLayers = 0xffffffffu;
