@@ -5,6 +5,7 @@
 #include "host/core/Registry.hpp"
 #include "host/core/Time.hpp"
 #include "host/math/Math.hpp"
+#include "host/render/RendererRegistry.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -159,9 +160,13 @@ void ParticleSystem::Awake() {
 }
 
 void ParticleSystem::OnEnable() {
+    engine().Get<RendererRegistry>().Add(*this);
     if (playOnAwake) Play();
 }
 
-void ParticleSystem::OnDisable() { Stop(true); }
+void ParticleSystem::OnDisable() {
+    Stop(true);
+    if (auto* registry = engine().Find<RendererRegistry>()) registry->Remove(*this);
+}
 
 }  // namespace host

@@ -9,14 +9,23 @@
 
 namespace host {
 
-void RendererRegistry::Add(Renderer& renderer) {
-    if (std::find(renderers_.begin(), renderers_.end(), &renderer) == renderers_.end())
-        renderers_.push_back(&renderer);
+namespace {
+template <class T>
+void AddOnce(std::vector<T*>& list, T& item) {
+    if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
 }
+template <class T>
+void RemoveFrom(std::vector<T*>& list, T& item) {
+    list.erase(std::remove(list.begin(), list.end(), &item), list.end());
+}
+}  // namespace
 
-void RendererRegistry::Remove(Renderer& renderer) {
-    renderers_.erase(std::remove(renderers_.begin(), renderers_.end(), &renderer), renderers_.end());
-}
+void RendererRegistry::Add(Renderer& renderer) { AddOnce(renderers_, renderer); }
+void RendererRegistry::Remove(Renderer& renderer) { RemoveFrom(renderers_, renderer); }
+void RendererRegistry::Add(ParticleSystem& system) { AddOnce(particleSystems_, system); }
+void RendererRegistry::Remove(ParticleSystem& system) { RemoveFrom(particleSystems_, system); }
+void RendererRegistry::Add(TextMesh& text) { AddOnce(textMeshes_, text); }
+void RendererRegistry::Remove(TextMesh& text) { RemoveFrom(textMeshes_, text); }
 
 void RendererRegistry::UpdateVisibility() {
     const std::vector<Camera*>& cameras = engine_.Get<CameraRegistry>().cameras();

@@ -5,19 +5,27 @@
 
 namespace host {
 
+class ParticleSystem;
 class Renderer;
+class TextMesh;
 
-// The renderers that are enabled on shown objects, for the drawing code to walk. Before
-// anything is drawn each frame it refreshes every renderer's visible flag against the
-// enabled cameras.
+// What the drawing code walks: the renderers, particle systems and text meshes that are
+// enabled on shown objects, each list in the order they were enabled. Before anything is
+// drawn each frame it refreshes every renderer's visible flag against the enabled cameras.
 class RendererRegistry : public EngineModule {
 public:
     explicit RendererRegistry(Engine& engine) : engine_(engine) {}
 
     void Add(Renderer& renderer);
     void Remove(Renderer& renderer);
-    // In the order they were enabled.
+    void Add(ParticleSystem& system);
+    void Remove(ParticleSystem& system);
+    void Add(TextMesh& text);
+    void Remove(TextMesh& text);
+
     const std::vector<Renderer*>& renderers() const { return renderers_; }
+    const std::vector<ParticleSystem*>& particleSystems() const { return particleSystems_; }
+    const std::vector<TextMesh*>& textMeshes() const { return textMeshes_; }
 
     void UpdateVisibility();
     void Draw() override { UpdateVisibility(); }
@@ -26,6 +34,8 @@ public:
 private:
     Engine& engine_;
     std::vector<Renderer*> renderers_;
+    std::vector<ParticleSystem*> particleSystems_;
+    std::vector<TextMesh*> textMeshes_;
 };
 
 }  // namespace host

@@ -42,6 +42,8 @@ public:
     void SetAlpha(float alpha) override { color.a = alpha; }
 
     void Bind(Fields& f) override;
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace host
