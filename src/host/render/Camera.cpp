@@ -165,6 +165,8 @@ void Camera::Bind(Fields& f) {
 }
 
 void Camera::Awake() {
+    // The screen module exists from here on, so projecting never creates it in mid-frame.
+    engine().Get<Screen>();
     // Bad designer values are reported and replaced, so the view stays usable.
     Log& log = engine().log();
     if (!(fieldOfView > 0 && fieldOfView < 180)) {

@@ -20,6 +20,8 @@ void RemoveFrom(std::vector<T*>& list, T& item) {
 }
 }  // namespace
 
+RendererRegistry::RendererRegistry(Engine& engine) : cameras_(engine.Get<CameraRegistry>()) {}
+
 void RendererRegistry::Add(Renderer& renderer) { AddOnce(renderers_, renderer); }
 void RendererRegistry::Remove(Renderer& renderer) { RemoveFrom(renderers_, renderer); }
 void RendererRegistry::Add(ParticleSystem& system) { AddOnce(particleSystems_, system); }
@@ -28,7 +30,7 @@ void RendererRegistry::Add(TextMesh& text) { AddOnce(textMeshes_, text); }
 void RendererRegistry::Remove(TextMesh& text) { RemoveFrom(textMeshes_, text); }
 
 void RendererRegistry::UpdateVisibility() {
-    const std::vector<Camera*>& cameras = engine_.Get<CameraRegistry>().cameras();
+    const std::vector<Camera*>& cameras = cameras_.cameras();
     for (Renderer* r : renderers_) {
         int layer = r->gameObject().layer();
         Bounds b = r->bounds();

@@ -5,6 +5,7 @@
 
 namespace host {
 
+class CameraRegistry;
 class ParticleSystem;
 class Renderer;
 class TextMesh;
@@ -14,7 +15,9 @@ class TextMesh;
 // drawn each frame it refreshes every renderer's visible flag against the enabled cameras.
 class RendererRegistry : public EngineModule {
 public:
-    explicit RendererRegistry(Engine& engine) : engine_(engine) {}
+    // Takes the camera registry now: modules must not be created while the engine walks
+    // its modules in a phase.
+    explicit RendererRegistry(Engine& engine);
 
     void Add(Renderer& renderer);
     void Remove(Renderer& renderer);
@@ -32,7 +35,7 @@ public:
     int order() const override { return -100; }  // before the drawing itself
 
 private:
-    Engine& engine_;
+    CameraRegistry& cameras_;
     std::vector<Renderer*> renderers_;
     std::vector<ParticleSystem*> particleSystems_;
     std::vector<TextMesh*> textMeshes_;
