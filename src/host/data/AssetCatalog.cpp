@@ -9,6 +9,10 @@ void AssetCatalog::Add(std::string_view kind, std::string_view name) {
     it->second.emplace(name);
 }
 
+void AssetCatalog::Remove(std::string_view kind) {
+    if (auto it = kinds_.find(kind); it != kinds_.end()) kinds_.erase(it);
+}
+
 bool AssetCatalog::HasKind(std::string_view kind) const { return kinds_.find(kind) != kinds_.end(); }
 
 bool AssetCatalog::Contains(std::string_view kind, std::string_view name) const {

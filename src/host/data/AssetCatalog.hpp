@@ -15,7 +15,7 @@ public:
     void Add(std::string_view kind, std::string_view name);
     bool HasKind(std::string_view kind) const;
     bool Contains(std::string_view kind, std::string_view name) const;
-    void Clear() { kinds_.clear(); }
+    void Remove(std::string_view kind);
 
     // Names registered by code at start-up (HOST_REGISTER_ASSET), copied into every
     // engine's catalog when its content is loaded.

@@ -18,14 +18,15 @@ std::filesystem::path DefaultDirectory() {
 }
 }  // namespace
 
-Content::Content(Engine& engine) : engine_(&engine), directory_(DefaultDirectory()) {}
+Content::Content(Engine& engine)
+    : engine_(&engine), directory_(DefaultDirectory()), catalog_(AssetCatalog::Static()) {}
 
 void Content::SetDirectory(std::filesystem::path directory) {
     directory_ = std::move(directory);
     loaded_ = false;
     templates_.clear();
     buildList_.clear();
-    catalog_.Clear();
+    catalog_.Remove("template");
     errors_.clear();
 }
 
@@ -58,7 +59,6 @@ bool Content::ReadJson(const std::filesystem::path& file, Json& out, std::vector
 void Content::EnsureLoaded() {
     if (loaded_) return;
     loaded_ = true;
-    catalog_ = AssetCatalog::Static();
     catalog_.Declare("template");
     LoadTemplates();
     LoadBuildList();
