@@ -263,6 +263,10 @@ void JsonFieldReader::Enum(std::string_view name, int& value, std::span<const En
 void JsonFieldReader::Reference(std::string_view name, const ReferenceSlot& slot) {
     std::string at;
     const Json* j = Member(name, at);
+    if (givenTargets_) {
+        if (nextTarget_ < givenTargets_->size()) slot.assign(slot.field, (*givenTargets_)[nextTarget_++]);
+        return;
+    }
     if (!j) return;
     if (j->is_null()) {
         references_.push_back(PendingReference{slot, "", file_ + ": " + at});

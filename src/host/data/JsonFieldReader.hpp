@@ -45,6 +45,13 @@ public:
     // Ends the current node without checking its members (the node was left out).
     void Skip() { frames_.pop_back(); }
 
+    // Copying a live object: reference fields take these objects, in binding order, instead
+    // of paths from the JSON (see JsonFieldWriter).
+    void UseReferenceTargets(const std::vector<GameObject*>& targets) {
+        givenTargets_ = &targets;
+        nextTarget_ = 0;
+    }
+
     void Error(const std::string& pointer, std::string_view message);
     const std::string& file() const { return file_; }
 
@@ -95,6 +102,8 @@ private:
     std::vector<std::string>& errors_;
     std::vector<PendingReference>& references_;
     std::vector<Frame> frames_;
+    const std::vector<GameObject*>* givenTargets_ = nullptr;
+    std::size_t nextTarget_ = 0;
 };
 
 }  // namespace host

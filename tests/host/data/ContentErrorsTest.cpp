@@ -3,6 +3,7 @@
 #include "host/core/Engine.hpp"
 #include "host/data/Content.hpp"
 #include "host/data/SceneLoader.hpp"
+#include "host/data/Spawn.hpp"
 #include "host/data/ValidateContent.hpp"
 
 #include <gmock/gmock.h>

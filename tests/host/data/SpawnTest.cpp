@@ -3,6 +3,7 @@
 #include "host/core/Engine.hpp"
 #include "host/data/Content.hpp"
 #include "host/data/SceneLoader.hpp"
+#include "host/data/Spawn.hpp"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,45 @@ TEST_F(SpawnTest, SceneInstancesTakeOverrides) {
 
     EXPECT_EQ(plain.GetComponent<DataProbe>()->Count, 1);
     EXPECT_EQ(plain.GetComponent<DataProbe>()->Target, &plain.transform().Find("Panel/Label")->gameObject());
+}
+
+TEST_F(SpawnTest, CopyOfALiveObjectTakesItsCurrentFields) {
+    host::GameObject& outside = scene.CreateObject("Outside");
+    DataProbe& outsideProbe = outside.AddComponent<DataProbe>();
+    host::GameObject* a = host::Spawn(popup, parent.transform());
+    DataProbe& rootA = *a->GetComponent<DataProbe>();
+    rootA.Count = 42;
+    rootA.Items.push_back({3, "x"});
+    rootA.Peer = &outsideProbe;
+    ProbeAt(*a, "Panel/Label").Label = "changed";
+    ProbeAt(*a, "Panel/Label").SetEnabled(false);
+    a->transform().SetLocalPosition({7, 0, 0});
+    engine.log().Clear();
+
+    host::GameObject& b = host::Spawn(*a, &parent.transform());
+    EXPECT_NE(&b, a);
+    EXPECT_EQ(b.name(), "Popup");
+    EXPECT_EQ(b.transform().localPosition(), glm::vec3(7, 0, 0));
+    const DataProbe& rootB = *b.GetComponent<DataProbe>();
+    EXPECT_EQ(rootB.Count, 42);
+    ASSERT_EQ(rootB.Items.size(), 1u);
+    EXPECT_EQ(rootB.Items[0].Label, "x");
+    EXPECT_EQ(rootB.Target, &b.transform().Find("Panel/Label")->gameObject());  // inside: the copy's part
+    EXPECT_EQ(rootB.Anchor.get(), &b.transform());
+    EXPECT_EQ(rootB.Peer, &outsideProbe);                                        // outside: kept
+    EXPECT_EQ(ProbeAt(b, "Panel/Label").Label, "changed");
+    EXPECT_FALSE(ProbeAt(b, "Panel/Label").enabled());
+    EXPECT_FALSE(b.transform().Find("Hidden")->gameObject().activeSelf());
+    EXPECT_EQ(engine.log().Lines(),
+              (std::vector<std::string>{"Awake Popup", "Awake Label", "Awake Hidden", "OnEnable Popup"}));
+
+    b.GetComponent<DataProbe>()->Count = 5;
+    EXPECT_EQ(rootA.Count, 42);
+
+    // A copy made under its own original copies the original as it was.
+    host::GameObject& inside = host::Spawn(*a, &a->transform());
+    EXPECT_EQ(a->transform().childCount(), 3);
+    EXPECT_EQ(inside.transform().childCount(), 2);
 }
 
 }  // namespace
