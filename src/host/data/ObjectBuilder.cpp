@@ -130,8 +130,9 @@ void ObjectBuilder::BuildComponents(JsonFieldReader& reader, GameObject& go, con
         }
         const std::string& typeName = type->get_ref<const std::string&>();
         Component* component = nullptr;
+        if (typeName == "Transform") component = &go.transform();  // the same fields as on the object
         // On an instance, an entry changes the copy's component of that type if it has one.
-        if (instance)
+        if (instance && !component)
             for (const auto& c : go.components())
                 if (const std::string* n = RegisteredName(*c); n && *n == typeName) {
                     component = c.get();

@@ -4,6 +4,7 @@
 #include "host/data/Content.hpp"
 #include "host/data/SceneLoader.hpp"
 #include "host/data/Spawn.hpp"
+#include "host/math/Math.hpp"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,8 @@ TEST_F(SpawnTest, SceneInstancesTakeOverrides) {
     EXPECT_EQ(custom.GetComponent<probes::Marker>()->Id, 3);
     EXPECT_EQ(custom.components().size(), 3u);                       // Transform, DataProbe, Marker
 
+    EXPECT_NEAR(std::abs(glm::dot(plain.transform().localRotation(), host::math::Euler(0, 0, 90))), 1.0f, 1e-5f);
+    EXPECT_EQ(plain.transform().localScale(), glm::vec3(0.5f));
     EXPECT_EQ(plain.GetComponent<DataProbe>()->Count, 1);
     EXPECT_EQ(plain.GetComponent<DataProbe>()->Target, &plain.transform().Find("Panel/Label")->gameObject());
 }
