@@ -11,12 +11,10 @@
 
 namespace host {
 
-namespace {
-std::filesystem::path DefaultDirectory() {
+std::filesystem::path Content::DefaultDirectory() {
     if (const char* dir = std::getenv("SKYRUSH_CONTENT_DIR"); dir && *dir) return dir;
     return std::filesystem::path(SKYRUSH_SOURCE_DIR) / "content";
 }
-}  // namespace
 
 Content::Content(Engine& engine)
     : engine_(&engine), directory_(DefaultDirectory()), catalog_(AssetCatalog::Static()) {}

@@ -28,6 +28,8 @@ public:
 
     explicit Content(Engine& engine);
 
+    // $SKYRUSH_CONTENT_DIR when set, else the source tree's content/.
+    static std::filesystem::path DefaultDirectory();
     const std::filesystem::path& directory() const { return directory_; }
     // Points at another content folder and forgets everything read from the old one.
     void SetDirectory(std::filesystem::path directory);
@@ -37,6 +39,7 @@ public:
     // Scene names by build index, from scenes/build.json.
     const std::vector<std::string>& buildList();
     std::filesystem::path ScenePath(std::string_view sceneName) const;
+    // Known asset names; names added at run time stay when the directory changes.
     AssetCatalog& catalog();
     // Problems found while reading templates and the build list (also written to the log).
     const std::vector<std::string>& errors();
