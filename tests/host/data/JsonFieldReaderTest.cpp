@@ -3,6 +3,7 @@
 #include "host/core/Engine.hpp"
 #include "host/data/Content.hpp"
 #include "host/data/SceneLoader.hpp"
+#include "host/data/Spawn.hpp"
 #include "host/math/Math.hpp"
 
 #include <gtest/gtest.h>
@@ -15,24 +16,8 @@ void ExpectQuat(const glm::quat& actual, const glm::quat& expected) {
     EXPECT_NEAR(std::abs(glm::dot(actual, expected)), 1.0f, 1e-5f);
 }
 
-// good/scenes/fields.json sets every kind of field on one probe.
-TEST(JsonFieldReader, EveryFieldKindReadsFromJson) {
-    host::Engine engine;
-    engine.log().Capture();
-    engine.Get<host::Content>().SetDirectory(probes::Fixture("good"));
-    host::Scene* scene = engine.Get<host::SceneLoader>().LoadScene(0);
-    ASSERT_NE(scene, nullptr);
-    for (const std::string& line : engine.log().Lines()) EXPECT_EQ(line.find("fields.json"), std::string::npos) << line;
-
-    host::GameObject* go = scene->Find("Probe");
-    ASSERT_NE(go, nullptr);
-    EXPECT_EQ(go->tag(), "ENEMY");
-    EXPECT_EQ(go->layer(), 8);
-    EXPECT_EQ(go->transform().localPosition(), glm::vec3(1, 2, 3));
-    ExpectQuat(go->transform().localRotation(), host::math::Euler(0, 90, 0));
-    EXPECT_EQ(go->transform().localScale(), glm::vec3(2));
-
-    const DataProbe& p = *go->GetComponent<DataProbe>();
+// The values good/scenes/fields.json gives the probe; its references point at Canvas/Score.
+void ExpectFields(const DataProbe& p, host::GameObject& score) {
     EXPECT_TRUE(p.Flag);
     EXPECT_EQ(p.Count, -7);
     EXPECT_EQ(p.Big, 9000000000LL);
@@ -59,12 +44,40 @@ TEST(JsonFieldReader, EveryFieldKindReadsFromJson) {
     EXPECT_EQ(p.Sound, "Boom");
     EXPECT_EQ(p.Popup.name, "Popup");
 
-    // References reach hidden objects too.
+    EXPECT_EQ(p.Target, &score);
+    EXPECT_EQ(p.Anchor.get(), score.transform().parent());
+    EXPECT_EQ(p.Peer, score.GetComponent<DataProbe>());
+}
+
+// good/scenes/fields.json sets every kind of field on one probe.
+TEST(JsonFieldReader, EveryFieldKindReadsFromJsonAndSurvivesACopy) {
+    host::Engine engine;
+    engine.log().Capture();
+    engine.Get<host::Content>().SetDirectory(probes::Fixture("good"));
+    host::Scene* scene = engine.Get<host::SceneLoader>().LoadScene(0);
+    ASSERT_NE(scene, nullptr);
+    for (const std::string& line : engine.log().Lines()) EXPECT_EQ(line.find("fields.json"), std::string::npos) << line;
+
+    host::GameObject* go = scene->Find("Probe");
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->tag(), "ENEMY");
+    EXPECT_EQ(go->layer(), 8);
+    EXPECT_EQ(go->transform().localPosition(), glm::vec3(1, 2, 3));
+    ExpectQuat(go->transform().localRotation(), host::math::Euler(0, 90, 0));
+    EXPECT_EQ(go->transform().localScale(), glm::vec3(2));
+
     host::GameObject* score = scene->Find("Canvas/Score", true);
     ASSERT_NE(score, nullptr);
-    EXPECT_EQ(p.Target, score);
-    EXPECT_EQ(p.Anchor.get(), &scene->Find("Canvas", true)->transform());
-    EXPECT_EQ(p.Peer, score->GetComponent<DataProbe>());
+    ExpectFields(*go->GetComponent<DataProbe>(), *score);
+
+    // A copy of the live object reads back what the writer wrote: the same values again.
+    host::GameObject& copy = host::Spawn(*go, nullptr);
+    ExpectFields(*copy.GetComponent<DataProbe>(), *score);
+    EXPECT_EQ(copy.tag(), "ENEMY");
+    EXPECT_EQ(copy.layer(), 8);
+    EXPECT_FALSE(engine.log().Contains("copy of"));
+
+    // References reach hidden objects too.
     EXPECT_EQ(score->GetComponent<DataProbe>()->Target, nullptr);
     EXPECT_EQ(score->GetComponent<DataProbe>()->Label, "score");
     EXPECT_FALSE(scene->Find("Canvas", true)->activeSelf());
