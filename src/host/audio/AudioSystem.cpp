@@ -3,6 +3,7 @@
 #include "host/audio/AudioListener.hpp"
 #include "host/audio/AudioOutput.hpp"
 #include "host/audio/AudioSource.hpp"
+#include "host/audio/ClipLibrary.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,7 @@
 namespace host {
 
 AudioSystem::AudioSystem(Engine& engine) : engine_(engine), mixer_(engine.Get<AudioMixer>()) {
+    engine.Get<ClipLibrary>();  // the audio modules come into being together, with the first of them
     sources_.reserve(256);
     listeners_.reserve(4);
     frame_.assign(2 * AudioMixer::kBlockFrames, 0.0f);
