@@ -2,7 +2,7 @@
 
 #include "host/core/Log.hpp"
 #include "host/platform/Clock.hpp"
-#include "host/platform/DateService.hpp"
+#include "host/platform/CorruptFile.hpp"
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -20,7 +20,6 @@ constexpr const char* kSelect = "SELECT type, value FROM kv WHERE key = ?1";
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO kv (key, type, value) VALUES (?1, ?2, ?3)";
 constexpr const char* kDelete = "DELETE FROM kv WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM kv";
-constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
 
 bool IsCorruption(int rc) {
     int primary = rc & 0xff;
@@ -103,36 +102,18 @@ void SqliteKeyValueStore::Close() {
     db_ = nullptr;
 }
 
-std::filesystem::path SqliteKeyValueStore::AsidePath() const {
-    std::int64_t utc = clock_->UtcNowTicks();
-    DateTime local = DateService::FromTicks(utc + clock_->UtcOffsetTicks(utc));
-    std::string base = fmt::format("{}.corrupt-{:04}{:02}{:02}-{:02}{:02}{:02}", file_.string(), local.year,
-                                   local.month, local.day, local.hour, local.minute, local.second);
-    std::filesystem::path aside = base;
-    std::error_code ec;
-    for (int n = 1; std::filesystem::exists(aside, ec) || std::filesystem::exists(base + "-wal", ec); ++n)
-        aside = fmt::format("{}-{}", base, n);
-    return aside;
-}
-
 void SqliteKeyValueStore::Recover(std::string_view reason) {
     Close();
     if (!memoryOnly_) {
-        std::filesystem::path aside = AsidePath();
-        std::error_code ec;
-        std::filesystem::rename(file_, aside, ec);
-        if (ec) {
+        std::string error;
+        std::filesystem::path aside = CorruptFile::MoveAside(file_, *clock_, error, {"-wal", "-shm", "-journal"});
+        if (aside.empty()) {
             log().Info("KeyValueStore: {} is unusable ({}) and could not be moved aside: {}", file_.string(), reason,
-                       ec.message());
+                       error);
         } else {
-            for (const char* suffix : kCompanionSuffixes) {
-                std::filesystem::path companion = file_.string() + suffix;
-                if (std::filesystem::exists(companion, ec))
-                    std::filesystem::rename(companion, aside.string() + suffix, ec);
-            }
             log().Info("KeyValueStore: {} is unusable ({}); moved it aside to {} and started a fresh store",
                        file_.string(), reason, aside.string());
-            std::string error = Open(file_.string());
+            error = Open(file_.string());
             if (error.empty()) return;
             log().Info("KeyValueStore: cannot start a fresh {}: {}", file_.string(), error);
         }

@@ -37,7 +37,6 @@ private:
     void Close();
     // Moves the unusable file aside and opens a fresh one.
     void Recover(std::string_view reason);
-    std::filesystem::path AsidePath() const;
     Result Check(int rc, std::string_view what, std::string_view key);
     Result ReadOnce(std::string_view key, std::optional<Value>& out);
     Result WriteOnce(std::string_view key, const Value& value);
