@@ -72,7 +72,7 @@ TEST_F(SqliteKeyValueStoreTest, LoadingAnotherTypeLogsAndGivesTheDefault) {
     store.Save("SaveDate", std::int64_t{7});
 
     EXPECT_EQ(store.Load<std::string>("Money", "none"), "none");
-    EXPECT_TRUE(log.Contains("key \"Money\" holds a int32 value but was loaded as string"));
+    EXPECT_TRUE(log.Contains("key \"Money\" holds int32, not string; using the default"));
     EXPECT_EQ(store.Load<std::int64_t>("Money", -1), -1);  // no silent widening
     EXPECT_EQ(store.Load<std::int32_t>("SaveDate", -1), -1);
     EXPECT_EQ(store.Load<bool>("SaveDate", true), true);
@@ -140,6 +140,8 @@ TEST_F(SqliteKeyValueStoreTest, CompletedSaveSurvivesKill) {
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status));
     ASSERT_EQ(byte, 1);
+    // The killed run never checkpointed: the values are in the write-ahead log.
+    EXPECT_GT(std::filesystem::file_size(file().string() + "-wal"), 0u);
 
     SqliteKeyValueStore store(file(), clock, log);
     EXPECT_EQ(store.Load<std::string>("Savedata_0", ""), "{\"M\":500}");
