@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <csignal>
 #include <limits>
 #include <sys/wait.h>
@@ -199,6 +201,26 @@ TEST_F(SqliteKeyValueStoreTest, FolderThatCannotHoldAStoreFallsBackToMemory) {
     EXPECT_TRUE(log.Contains("in memory only"));
     EXPECT_TRUE(store.Save("k", true));
     EXPECT_TRUE(store.Load<bool>("k", false));
+}
+
+TEST_F(SqliteKeyValueStoreTest, FileHeldByAnotherProgramIsLeftAlone) {
+    // Another connection keeps an exclusive lock on a database in rollback-journal mode.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "CREATE TABLE t (x); BEGIN EXCLUSIVE; INSERT INTO t VALUES (1);", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    {
+        SqliteKeyValueStore store(file(), clock, log);
+        EXPECT_TRUE(store.memoryOnly());
+        EXPECT_TRUE(log.Contains("in use by another program"));
+        EXPECT_TRUE(store.Save("k", true));
+    }
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_FALSE(std::filesystem::exists(folder / "store.db.corrupt-20261222-235959"));
+    SqliteKeyValueStore store(file(), clock, log);
+    EXPECT_FALSE(store.memoryOnly());
 }
 
 }  // namespace
