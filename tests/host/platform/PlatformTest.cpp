@@ -153,6 +153,21 @@ TEST(Platform, LocalServicesKeepTheirFilesInTheDataFolder) {
     EXPECT_EQ(platform.localization().CurrentLanguage(), "en");
 }
 
+TEST(MainThreadQueue, RunsInPostingOrderAndLeavesLatePostsForTheNextFrame) {
+    host::MainThreadQueue queue;
+    std::vector<int> ran;
+    queue.Post([&] { ran.push_back(1); });
+    queue.Post([&] {
+        ran.push_back(2);
+        queue.Post([&] { ran.push_back(3); });
+    });
+    queue.RunPending();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+    EXPECT_EQ(queue.pending(), 1u);
+    queue.RunPending();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+}
+
 TEST(FileRemoteSettings, ReadsItsFileAtStartAndOnRefresh) {
     test::TempFolder folder;
     const std::filesystem::path file = folder / "remote-settings.json";
