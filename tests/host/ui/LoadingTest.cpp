@@ -36,6 +36,18 @@ TEST(UiLoading, BoundRectFieldsPlaceTheElementWhenItWakes) {
     EXPECT_EQ(rt.anchoredPosition(), glm::vec2(-60, 60));
 }
 
+TEST(UiLoading, PlacingASpawnedCopyBeforeItWakesSticks) {
+    test::UiWorld world(1080, 1920);
+    host::Canvas& canvas = world.MakeCanvas();
+    host::GameObject& copy = world.scene.CreateDormant("Card", &canvas.transform());
+    auto& rt = copy.AddComponent<host::RectTransform>();
+    rt.SetAnchoredPosition({340, 20});
+    EXPECT_EQ(rt.anchoredPosition(), glm::vec2(340, 20));
+    world.scene.Awaken(copy);
+    EXPECT_EQ(rt.anchoredPosition(), glm::vec2(340, 20));
+    EXPECT_EQ(rt.transform().localPosition(), glm::vec3(340, 20, 0));
+}
+
 TEST(UiLoading, ButtonRecordsResolveWhenTheButtonWakes) {
     test::UiWorld world;
     host::GameObject& root = world.scene.CreateDormant("Menu");
