@@ -73,7 +73,7 @@ void Button::Press() {
     for (std::size_t i = 0; i < added_.size(); ++i)
         if (added_[i].id != 0) added_[i].call();
     if (--pressing_ > 0) return;
-    // Removed listeners go now; those added while pressing take part from the next click.
+    // Removed listeners go now; those added while pressing are called from the next click on.
     std::erase_if(added_, [](const Added& a) { return a.id == 0; });
     for (Added& a : waiting_) added_.push_back(std::move(a));
     waiting_.clear();
