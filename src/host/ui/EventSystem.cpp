@@ -176,14 +176,17 @@ void EventSystem::Press(PointerRecord& r, const PointerState& p) {
     // The press belongs to the down handler, or without one to the nearest up or click handler.
     GameObject* press = FindHandler(hit, kCallPointerDown);
     if (!press) press = FindHandler(hit, kCallPointerUp | kCallPointerClick);
-    float now = engine_.time().unscaledTime();
-    bool again = press && press == r.lastPress.get() && now - e.clickTime < kMultiClickTime;
-    e.clickCount = again ? e.clickCount + 1 : 1;
-    e.clickTime = now;
     r.press = press;
-    r.lastPress = press;
     r.clickTarget = FindHandler(hit, kCallPointerClick);
     r.drag = FindHandler(hit, kDragHandlers);
+
+    // Clicks count together while they land on the same click handler in quick succession.
+    GameObject* counted = r.clickTarget ? r.clickTarget.get() : press;
+    float now = engine_.time().unscaledTime();
+    bool again = counted && counted == r.lastPress.get() && now - e.clickTime < kMultiClickTime;
+    e.clickCount = again ? e.clickCount + 1 : 1;
+    e.clickTime = now;
+    r.lastPress = counted;
     Send(FindHandler(hit, kCallPointerDown), kCallPointerDown, r);
 }
 
