@@ -1,5 +1,7 @@
 #include "host/core/Registry.hpp"
+#include "host/data/Spawn.hpp"
 #include "host/physics/BoxCollider.hpp"
+#include "host/physics/PhysicsWorld.hpp"
 #include "host/physics/Rigidbody.hpp"
 #include "host/physics/SphereCollider.hpp"
 #include "support/TestWorld.hpp"
@@ -65,6 +67,36 @@ TEST(ColliderFieldsTest, RegisteredTypesBindTheirDesignerFields) {
     EXPECT_NE(world.scene.Find("BoxCollider")->GetComponent<host::BoxCollider>(), nullptr);
     EXPECT_NE(world.scene.Find("SphereCollider")->GetComponent<host::SphereCollider>(), nullptr);
     EXPECT_NE(world.scene.Find("Rigidbody")->GetComponent<host::Rigidbody>(), nullptr);
+}
+
+// A pooled copy carries the designer values and takes part in contacts of its own.
+TEST(ColliderFieldsTest, SpawnedCopyKeepsTheValuesAndMeetsTheOriginal) {
+    test::TestWorld world;
+    host::GameObject& ship = world.Create("Ship");
+    ship.AddComponent<host::Rigidbody>().isKinematic = true;
+    host::GameObject& hull = world.Create("Hull", &ship.transform());
+    auto& box = hull.AddComponent<host::BoxCollider>();
+    box.isTrigger = true;
+    box.center = {0.5f, 0, 0};
+    box.size = {2, 1, 3};
+    hull.AddComponent<host::SphereCollider>().radius = 0.75f;
+
+    host::GameObject& copy = host::Spawn(ship, nullptr);
+    EXPECT_TRUE(copy.GetComponent<host::Rigidbody>()->isKinematic);
+    host::Transform* copiedHull = copy.transform().Find("Hull");
+    ASSERT_NE(copiedHull, nullptr);
+    const auto* copiedBox = copiedHull->GetComponent<host::BoxCollider>();
+    EXPECT_TRUE(copiedBox->isTrigger);
+    EXPECT_EQ(copiedBox->center, glm::vec3(0.5f, 0, 0));
+    EXPECT_EQ(copiedBox->size, glm::vec3(2, 1, 3));
+    EXPECT_EQ(copiedHull->GetComponent<host::SphereCollider>()->radius, 0.75f);
+    EXPECT_EQ(copiedBox->attachedRigidbody(), copy.GetComponent<host::Rigidbody>());
+
+    // In the same place, each of the copy's two colliders meets each of the original's.
+    world.Step(1, 0.02f);
+    host::PhysicsWorld& physics = world.engine.Get<host::PhysicsWorld>();
+    EXPECT_EQ(physics.colliderCount(), 4u);
+    EXPECT_EQ(physics.contactCount(), 4u);
 }
 
 }  // namespace
