@@ -15,6 +15,8 @@ void Graphic::Awake() {
     if (!rectTransform_) rectTransform_ = &gameObject().AddComponent<RectTransform>();
 }
 
+Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(true); }
+
 void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
     if (fade_) StopSequence(fade_);
     fade_ = {};

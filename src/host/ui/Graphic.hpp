@@ -30,7 +30,7 @@ public:
     Color drawColor() const { return Color{color.r, color.g, color.b, color.a * crossFadeAlpha_}; }
 
     RectTransform& rectTransform() const { return *rectTransform_; }
-    Canvas* canvas() const { return GetComponentInParent<Canvas>(true); }
+    Canvas* canvas() const;  // the nearest canvas at or above it
 
     void Bind(Fields& f) override;
     void Awake() override;
