@@ -9,8 +9,13 @@
 #include <vector>
 
 namespace host {
-
 enum class AnimatorParameterType { Float, Int, Bool, Trigger };
+}  // namespace host
+
+// Names for scene data; declared before any Bind reads them.
+HOST_ENUM_NAMES(host::AnimatorParameterType, {"Float", 0}, {"Int", 1}, {"Bool", 2}, {"Trigger", 3});
+
+namespace host {
 
 // A parameter declared in scene data, with its starting value (0 or 1 for a bool).
 struct AnimatorParameter {
@@ -106,5 +111,3 @@ private:
 };
 
 }  // namespace host
-
-HOST_ENUM_NAMES(host::AnimatorParameterType, {"Float", 0}, {"Int", 1}, {"Bool", 2}, {"Trigger", 3});

@@ -7,6 +7,14 @@
 #include <vector>
 
 namespace host {
+enum class ConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
+}  // namespace host
+
+// Names for scene data; declared before any Bind reads them.
+HOST_ENUM_NAMES(host::ConditionMode, {"If", 0}, {"IfNot", 1}, {"Greater", 2}, {"Less", 3}, {"Equals", 4},
+                {"NotEqual", 5});
+
+namespace host {
 
 class GameObject;
 
@@ -50,8 +58,6 @@ struct ShowTrack {
         f("Keys", Keys);
     }
 };
-
-enum class ConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
 
 // Leaves the state for To when its condition holds: the parameter's condition (If: a bool
 // is true or a trigger is set; IfNot: a bool is false; Greater, Less, Equals, NotEqual:
@@ -101,6 +107,3 @@ struct AnimatorState {
 };
 
 }  // namespace host
-
-HOST_ENUM_NAMES(host::ConditionMode, {"If", 0}, {"IfNot", 1}, {"Greater", 2}, {"Less", 3}, {"Equals", 4},
-                {"NotEqual", 5});

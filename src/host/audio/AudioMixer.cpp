@@ -4,6 +4,7 @@
 #include "host/math/Math.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace host {
@@ -171,12 +172,14 @@ void AudioMixer::EndFrame() { Advance(engine_.time().unscaledDeltaTime()); }
 // --- mixing -----------------------------------------------------------------------------
 
 void AudioMixer::BeginBlock(int frames) {
+    assert(frames <= kBlockFrames);
     for (Group& g : groups_) std::fill_n(g.bus.begin(), 2 * frames, 0.0f);
 }
 
 // Children come after their parents in the list, so walking it backwards folds every group
 // into its parent before the parent itself is processed.
 void AudioMixer::EndBlock(float* out, int frames) {
+    assert(frames <= kBlockFrames);
     if (frames <= 0) return;
     for (std::size_t k = groups_.size(); k-- > 0;) {
         Group& g = groups_[k];

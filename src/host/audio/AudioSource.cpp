@@ -141,7 +141,7 @@ void AudioSource::SetTime(float seconds) {
 void AudioSource::Mix(float* bus, int frames) {
     if (paused_) return;
     const double step = std::max(0.0f, Pitch);
-    const float gain = Mute ? 0.0f : Volume;
+    const float gain = Mute ? 0.0f : std::max(0.0f, Volume);
     if (main_.clip) {
         const int wait = std::min(delayFrames_, frames);
         delayFrames_ -= wait;

@@ -3,13 +3,27 @@
 #include "host/audio/AudioListener.hpp"
 #include "host/audio/AudioOutput.hpp"
 #include "host/audio/AudioSource.hpp"
+#include "host/audio/ClipLibrary.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 namespace host {
 
+namespace {
+// Leaves the signal alone up to 0.8 and bends louder peaks smoothly towards 1, so a crowd of
+// sounds saturates instead of cracking.
+float SoftClip(float x) {
+    constexpr float kKnee = 0.8f;
+    const float a = std::fabs(x);
+    if (a <= kKnee) return x;
+    const float bent = kKnee + (1 - kKnee) * std::tanh((a - kKnee) / (1 - kKnee));
+    return x < 0 ? -bent : bent;
+}
+}  // namespace
+
 AudioSystem::AudioSystem(Engine& engine) : engine_(engine), mixer_(engine.Get<AudioMixer>()) {
+    engine.Get<ClipLibrary>();  // the audio modules come into being together, with the first of them
     sources_.reserve(256);
     listeners_.reserve(4);
     frame_.assign(2 * AudioMixer::kBlockFrames, 0.0f);
@@ -75,7 +89,7 @@ void AudioSystem::RenderBlock(float* out, int frames) {
     mixer_.EndBlock(out, frames);
 
     const float volume = ears ? std::max(0.0f, ears->Volume) : 1.0f;
-    for (int i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i] * volume, -1.0f, 1.0f);
+    for (int i = 0; i < 2 * frames; ++i) out[i] = SoftClip(out[i] * volume);
 }
 
 }  // namespace host

@@ -15,7 +15,8 @@ class AudioSource;
 // 44,100 Hz. Each frame, after everything else (EndFrame), it mixes the frame's worth of
 // sound (the unscaled frame time × 44,100, carrying the fraction) and hands it to the
 // output; without an output the mix is thrown away, but sources still advance. Everything
-// runs on the main thread; a device callback reads from an AudioRingBuffer output.
+// runs on the main thread; a device callback reads from an AudioRingBuffer output. Peaks
+// above 0.8 are bent softly towards 1.
 class AudioSystem : public EngineModule {
 public:
     static constexpr int kSampleRate = 44100;

@@ -8,7 +8,7 @@ namespace host {
 class Log;
 
 // Pictures as files in one folder. The cache names each file itself, from a hash of the key
-// ("3f1c...e2.png"), so no caller's text ever becomes part of a path.
+// ("3f1c...e2.png"), so no text of the caller ever reaches a path.
 class FileImageCache final : public ImageCache {
 public:
     FileImageCache(std::filesystem::path folder, Log& log) : folder_(std::move(folder)), log_(&log) {}

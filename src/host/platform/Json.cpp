@@ -25,19 +25,20 @@ bool TruncateInto(double d, Int& out) {
 }
 
 template <class Int>
-Int ToInteger(const Json::Value& value, Int defaultValue) {
+std::optional<Int> AsInteger(const Json::Value& value) {
     if (value.is_number_unsigned()) {
         auto u = value.get<std::uint64_t>();
-        return u <= static_cast<std::uint64_t>(std::numeric_limits<Int>::max()) ? static_cast<Int>(u) : defaultValue;
+        if (u > static_cast<std::uint64_t>(std::numeric_limits<Int>::max())) return std::nullopt;
+        return static_cast<Int>(u);
     }
     if (value.is_number_integer()) {
         auto i = value.get<std::int64_t>();
-        if (i < std::numeric_limits<Int>::min() || i > std::numeric_limits<Int>::max()) return defaultValue;
+        if (i < std::numeric_limits<Int>::min() || i > std::numeric_limits<Int>::max()) return std::nullopt;
         return static_cast<Int>(i);
     }
-    Int out = defaultValue;
+    Int out = 0;
     if (value.is_number_float() && TruncateInto(value.get<double>(), out)) return out;
-    return defaultValue;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -65,9 +66,17 @@ Json::Value Json::Float(float value) {
     return d;
 }
 
-std::int32_t Json::ToInt32(const Value& value, std::int32_t defaultValue) { return ToInteger(value, defaultValue); }
+std::optional<std::int32_t> Json::AsInt32(const Value& value) { return AsInteger<std::int32_t>(value); }
 
-std::int64_t Json::ToInt64(const Value& value, std::int64_t defaultValue) { return ToInteger(value, defaultValue); }
+std::optional<std::int64_t> Json::AsInt64(const Value& value) { return AsInteger<std::int64_t>(value); }
+
+std::int32_t Json::ToInt32(const Value& value, std::int32_t defaultValue) {
+    return AsInt32(value).value_or(defaultValue);
+}
+
+std::int64_t Json::ToInt64(const Value& value, std::int64_t defaultValue) {
+    return AsInt64(value).value_or(defaultValue);
+}
 
 float Json::ToFloat(const Value& value, float defaultValue) {
     if (!value.is_number()) return defaultValue;

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,8 @@ public:
 
     // Readers that accept any JSON number and convert it to the asked type (fractions are
     // truncated toward zero); anything else, or a number out of range, gives the default.
+    static std::optional<std::int32_t> AsInt32(const Value& value);
+    static std::optional<std::int64_t> AsInt64(const Value& value);
     static std::int32_t ToInt32(const Value& value, std::int32_t defaultValue = 0);
     static std::int64_t ToInt64(const Value& value, std::int64_t defaultValue = 0);
     static float ToFloat(const Value& value, float defaultValue = 0);

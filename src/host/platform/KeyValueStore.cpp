@@ -16,8 +16,8 @@ const char* KeyValueStore::TypeName(Type type) {
 }
 
 void KeyValueStore::LogTypeMismatch(std::string_view key, Type stored, Type asked) const {
-    log_->Info("KeyValueStore: key \"{}\" holds a {} value but was loaded as {}; using the default", key,
-               TypeName(stored), TypeName(asked));
+    log_->Info("KeyValueStore: key \"{}\" holds {}, not {}; using the default", key, TypeName(stored),
+               TypeName(asked));
 }
 
 }  // namespace host

@@ -1,8 +1,8 @@
 #pragma once
-#include <functional>
+#include "host/platform/ListenerList.hpp"
+
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace host {
@@ -15,7 +15,6 @@ public:
         std::string code;  // "en", "fr", ...
         std::string name;  // in the language itself: "Français"
     };
-    using Listener = std::function<void()>;
 
     virtual ~Localization() = default;
     virtual const std::vector<Language>& Languages() const = 0;
@@ -25,16 +24,15 @@ public:
     virtual bool SetLanguage(std::string_view code) = 0;
     virtual std::string Translate(std::string_view term) = 0;
 
-    // Returns an id for RemoveListener. Listeners may add or remove listeners while notified.
-    int AddListener(Listener listener);
-    void RemoveListener(int id);
+    // Told after each language change. Returns an id for RemoveListener.
+    int AddListener(ListenerList::Listener listener) { return listeners_.Add(std::move(listener)); }
+    void RemoveListener(int id) { listeners_.Remove(id); }
 
 protected:
-    void NotifyListeners();
+    void NotifyListeners() { listeners_.Notify(); }
 
 private:
-    std::vector<std::pair<int, Listener>> listeners_;
-    int nextId_ = 1;
+    ListenerList listeners_;
 };
 
 }  // namespace host

@@ -62,18 +62,26 @@ SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path file, const Clock
     : KeyValueStore(log), file_(std::move(file)), clock_(&clock) {
     std::error_code ec;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-    std::string error = Open(file_.string());
-    if (!error.empty()) Recover(error);
+    std::string error;
+    int rc = Open(file_.string(), error);
+    if (rc == SQLITE_OK) return;
+    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) {
+        // Another program holds the file: it is not damaged, so it stays where it is.
+        log.Info("KeyValueStore: {} is in use by another program ({})", file_.string(), error);
+        UseMemoryOnly();
+        return;
+    }
+    Recover(error);
 }
 
 SqliteKeyValueStore::~SqliteKeyValueStore() { Close(); }
 
-std::string SqliteKeyValueStore::Open(const std::string& target) {
+int SqliteKeyValueStore::Open(const std::string& target, std::string& error) {
     int rc = sqlite3_open_v2(target.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     std::string journal;
     std::string check;
     if (rc == SQLITE_OK) rc = sqlite3_extended_result_codes(db_, 1);
-    if (rc == SQLITE_OK) rc = sqlite3_busy_timeout(db_, 2000);
+    if (rc == SQLITE_OK) rc = sqlite3_busy_timeout(db_, 500);
     if (rc == SQLITE_OK) rc = QueryText(db_, "PRAGMA journal_mode=WAL", journal);
     if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) rc = QueryText(db_, "PRAGMA quick_check", check);
@@ -84,13 +92,13 @@ std::string SqliteKeyValueStore::Open(const std::string& target) {
     if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db_, kDelete, -1, &delete_, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db_, kDeleteAll, -1, &deleteAll_, nullptr);
     if (rc != SQLITE_OK) {
-        std::string error = fmt::format("{} ({})", db_ ? sqlite3_errmsg(db_) : "no memory", sqlite3_errstr(rc));
+        error = fmt::format("{} ({})", db_ ? sqlite3_errmsg(db_) : "no memory", sqlite3_errstr(rc));
         Close();
-        return error;
+        return rc;
     }
     if (journal != "wal" && target != ":memory:")
         log().Info("KeyValueStore: {} runs with journal mode \"{}\", not WAL", target, journal);
-    return {};
+    return SQLITE_OK;
 }
 
 void SqliteKeyValueStore::Close() {
@@ -113,14 +121,19 @@ void SqliteKeyValueStore::Recover(std::string_view reason) {
         } else {
             log().Info("KeyValueStore: {} is unusable ({}); moved it aside to {} and started a fresh store",
                        file_.string(), reason, aside.string());
-            error = Open(file_.string());
-            if (error.empty()) return;
+            if (Open(file_.string(), error) == SQLITE_OK) return;
             log().Info("KeyValueStore: cannot start a fresh {}: {}", file_.string(), error);
         }
     }
+    UseMemoryOnly();
+}
+
+void SqliteKeyValueStore::UseMemoryOnly() {
+    Close();
     memoryOnly_ = true;
     log().Info("KeyValueStore: keeping values in memory only; nothing will be kept after this run");
-    Open(":memory:");
+    std::string error;
+    if (Open(":memory:", error) != SQLITE_OK) log().Info("KeyValueStore: no store at all: {}", error);
 }
 
 SqliteKeyValueStore::Result SqliteKeyValueStore::Check(int rc, std::string_view what, std::string_view key) {

@@ -13,7 +13,8 @@ class Clock;
 // The key-value store on one SQLite database file (WAL journal, synchronous=FULL, so a
 // completed Save is on disk). A file that cannot be opened or is corrupt is moved aside as
 // "<file>.corrupt-YYYYMMDD-HHMMSS" (local time; its -wal and -shm files beside it) and a fresh
-// database is started; should that fail too, the store keeps its values in memory only.
+// database is started; should that fail too, or should another program hold the file, the
+// store keeps its values in memory only.
 // Keys and values only ever reach SQLite as bound parameters.
 class SqliteKeyValueStore final : public KeyValueStore {
 public:
@@ -32,8 +33,9 @@ public:
 private:
     enum class Result { Ok, Failed, Corrupt };
 
-    // Opens and checks the database; the error text, empty on success.
-    std::string Open(const std::string& target);
+    // Opens and checks the database: SQLITE_OK, or the failure with its text in error.
+    int Open(const std::string& target, std::string& error);
+    void UseMemoryOnly();
     void Close();
     // Moves the unusable file aside and opens a fresh one.
     void Recover(std::string_view reason);

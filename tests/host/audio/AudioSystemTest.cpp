@@ -2,6 +2,7 @@
 #include "host/audio/AudioListener.hpp"
 #include "host/audio/AudioMixerSetup.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -35,6 +36,15 @@ TEST_F(AudioSystemTest, KnownToneReachesTheOutputWithItsEnergyScaledByTheMix) {
         EXPECT_EQ(recording.Energy(1, 0, 44100), Energy());  // mono sources sound in both ears
         host::DestroyImmediate(s.gameObject());
     }
+}
+
+TEST_F(AudioSystemTest, LoudCrowdsSaturateBelowFullScale) {
+    for (int i = 0; i < 3; ++i) Source().Play();  // 1.5 at the crests
+    world.Run(0.1f);
+    float peak = 0;
+    for (float s : recording.samples()) peak = std::max(peak, std::fabs(s));
+    EXPECT_GT(peak, 0.9f);
+    EXPECT_LT(peak, 1.0f);
 }
 
 TEST_F(AudioSystemTest, EachFrameMixesItsShareOfSamplesCarryingTheRemainder) {

@@ -1,8 +1,12 @@
 #include "host/platform/DateService.hpp"
 
 #include "host/platform/ScriptedClock.hpp"
+#include "host/platform/SystemClock.hpp"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
 
 namespace {
 
@@ -73,6 +77,46 @@ TEST(DateService, CalendarRoundTripsThroughLeapDaysAndCenturies) {
     EXPECT_EQ(DateService::ToTicks({9999, 12, 31, 23, 59, 59, 9999999}), DateService::kMaxTicks);
     EXPECT_EQ(DateService::ToTicks({1970, 1, 1}), DateService::kUnixEpochTicks);
     EXPECT_EQ(DateService::ToTicks({1900, 3, 1}) - DateService::ToTicks({1900, 2, 28}), DateService::kTicksPerDay);
+}
+
+// Sets TZ for one test and puts the old value back.
+class ZoneOverride {
+public:
+    explicit ZoneOverride(const char* zone) {
+        const char* old = std::getenv("TZ");
+        had_ = old != nullptr;
+        if (had_) old_ = old;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~ZoneOverride() {
+        if (had_) {
+            setenv("TZ", old_.c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+
+private:
+    bool had_ = false;
+    std::string old_;
+};
+
+TEST(SystemClock, ReadsTheMachineClockAndZone) {
+    host::SystemClock clock;
+    std::int64_t before = DateService::kUnixEpochTicks + std::int64_t(std::time(nullptr)) * DateService::kTicksPerSecond;
+    std::int64_t now = clock.UtcNowTicks();
+    EXPECT_GE(now, before);
+    EXPECT_LT(now, before + 60 * DateService::kTicksPerSecond);
+
+    {
+        ZoneOverride zone("EST5");  // five hours west, no daylight saving
+        EXPECT_EQ(clock.UtcOffsetTicks(now), -5 * kHour);
+        EXPECT_EQ(clock.UtcOffsetTicks(621214138600000000), -5 * kHour);  // before 1970 too
+    }
+    ZoneOverride zone("UTC");
+    EXPECT_EQ(clock.UtcOffsetTicks(now), 0);
 }
 
 }  // namespace

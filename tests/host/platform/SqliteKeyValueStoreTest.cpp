@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <csignal>
 #include <limits>
 #include <sys/wait.h>
@@ -72,7 +74,7 @@ TEST_F(SqliteKeyValueStoreTest, LoadingAnotherTypeLogsAndGivesTheDefault) {
     store.Save("SaveDate", std::int64_t{7});
 
     EXPECT_EQ(store.Load<std::string>("Money", "none"), "none");
-    EXPECT_TRUE(log.Contains("key \"Money\" holds a int32 value but was loaded as string"));
+    EXPECT_TRUE(log.Contains("key \"Money\" holds int32, not string; using the default"));
     EXPECT_EQ(store.Load<std::int64_t>("Money", -1), -1);  // no silent widening
     EXPECT_EQ(store.Load<std::int32_t>("SaveDate", -1), -1);
     EXPECT_EQ(store.Load<bool>("SaveDate", true), true);
@@ -140,6 +142,8 @@ TEST_F(SqliteKeyValueStoreTest, CompletedSaveSurvivesKill) {
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status));
     ASSERT_EQ(byte, 1);
+    // The killed run never checkpointed: the values are in the write-ahead log.
+    EXPECT_GT(std::filesystem::file_size(file().string() + "-wal"), 0u);
 
     SqliteKeyValueStore store(file(), clock, log);
     EXPECT_EQ(store.Load<std::string>("Savedata_0", ""), "{\"M\":500}");
@@ -197,6 +201,26 @@ TEST_F(SqliteKeyValueStoreTest, FolderThatCannotHoldAStoreFallsBackToMemory) {
     EXPECT_TRUE(log.Contains("in memory only"));
     EXPECT_TRUE(store.Save("k", true));
     EXPECT_TRUE(store.Load<bool>("k", false));
+}
+
+TEST_F(SqliteKeyValueStoreTest, FileHeldByAnotherProgramIsLeftAlone) {
+    // Another connection keeps an exclusive lock on a database in rollback-journal mode.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "CREATE TABLE t (x); BEGIN EXCLUSIVE; INSERT INTO t VALUES (1);", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    {
+        SqliteKeyValueStore store(file(), clock, log);
+        EXPECT_TRUE(store.memoryOnly());
+        EXPECT_TRUE(log.Contains("in use by another program"));
+        EXPECT_TRUE(store.Save("k", true));
+    }
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_FALSE(std::filesystem::exists(folder / "store.db.corrupt-20261222-235959"));
+    SqliteKeyValueStore store(file(), clock, log);
+    EXPECT_FALSE(store.memoryOnly());
 }
 
 }  // namespace
