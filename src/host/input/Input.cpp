@@ -1,6 +1,5 @@
 #include "host/input/Input.hpp"
 
-#include <algorithm>
 #include <cstring>
 
 namespace host {

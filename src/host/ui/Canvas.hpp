@@ -18,7 +18,7 @@ class GameObject;
 // their anchored positions.
 //
 // Canvases draw and take pointer events in SortingOrder (higher on top); a canvas under
-// another canvas is part of its parent's tree.
+// another canvas belongs to its parent's tree.
 class Canvas final : public Component {
 public:
     int SortingOrder = 0;

@@ -30,17 +30,23 @@ GameObject* FindHandler(GameObject* from, std::uint32_t handlers) {
     return nullptr;
 }
 
-// The last raycast target in draw order under the point, in this subtree.
-void FindTopmost(GameObject& go, glm::vec2 point, GameObject*& hit) {
+// Whether the object has a live raycast target graphic whose rectangle holds the point.
+bool IsTargetAt(const GameObject& go, const Rect& rect, glm::vec2 point) {
+    const Graphic* g = go.GetComponent<Graphic>();
+    if (!g || !g->RaycastTarget || !g->isActiveAndEnabled()) return false;
+    glm::vec2 local;
+    return g->rectTransform().ScreenToLocal(point, local) && rect.Contains(local);
+}
+
+// The last raycast target in draw order under the point, in this subtree. Rectangles are
+// worked out on the way down, each from its parent's; rect is the object's own.
+void FindTopmost(GameObject& go, const Rect& rect, glm::vec2 point, GameObject*& hit) {
     if (!go.activeInHierarchy()) return;
-    for (const auto& c : go.components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (g && g->RaycastTarget && g->isActiveAndEnabled() && g->rectTransform().ContainsScreenPoint(point)) {
-            hit = &go;
-            break;
-        }
+    if (IsTargetAt(go, rect, point)) hit = &go;
+    for (Transform* child : go.transform().children()) {
+        const RectTransform* rt = child->GetComponent<RectTransform>();
+        FindTopmost(child->gameObject(), rt ? rt->RectIn(rect) : Rect{}, point, hit);
     }
-    for (Transform* child : go.transform().children()) FindTopmost(child->gameObject(), point, hit);
 }
 
 }  // namespace
@@ -90,8 +96,10 @@ GameObject* EventSystem::Raycast(glm::vec2 screen) const {
     for (Canvas* c : canvases_) {
         if (!c->isRootCanvas()) continue;
         if (best && c->SortingOrder < bestOrder) continue;
+        const RectTransform* rt = c->GetComponent<RectTransform>();
+        if (!rt) continue;
         GameObject* hit = nullptr;
-        FindTopmost(c->gameObject(), screen, hit);
+        FindTopmost(c->gameObject(), rt->rect(), screen, hit);
         if (!hit) continue;
         best = hit;  // equal orders: the canvas shown later is on top
         bestOrder = c->SortingOrder;
@@ -168,14 +176,17 @@ void EventSystem::Press(PointerRecord& r, const PointerState& p) {
     // The press belongs to the down handler, or without one to the nearest up or click handler.
     GameObject* press = FindHandler(hit, kCallPointerDown);
     if (!press) press = FindHandler(hit, kCallPointerUp | kCallPointerClick);
-    float now = engine_.time().unscaledTime();
-    bool again = press && press == r.lastPress.get() && now - e.clickTime < kMultiClickTime;
-    e.clickCount = again ? e.clickCount + 1 : 1;
-    e.clickTime = now;
     r.press = press;
-    r.lastPress = press;
     r.clickTarget = FindHandler(hit, kCallPointerClick);
     r.drag = FindHandler(hit, kDragHandlers);
+
+    // Clicks count together while they land on the same click handler in quick succession.
+    GameObject* counted = r.clickTarget ? r.clickTarget.get() : press;
+    float now = engine_.time().unscaledTime();
+    bool again = counted && counted == r.lastPress.get() && now - e.clickTime < kMultiClickTime;
+    e.clickCount = again ? e.clickCount + 1 : 1;
+    e.clickTime = now;
+    r.lastPress = counted;
     Send(FindHandler(hit, kCallPointerDown), kCallPointerDown, r);
 }
 

@@ -64,7 +64,7 @@ private:
         Ref<GameObject> press;
         Ref<GameObject> clickTarget;
         Ref<GameObject> drag;
-        Ref<GameObject> lastPress;
+        Ref<GameObject> lastPress;  // what the previous press counted clicks on
         bool down = false;
     };
 

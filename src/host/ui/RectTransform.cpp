@@ -48,6 +48,7 @@ Rect RectTransform::RectIn(const Rect& parent) const {
 }
 
 glm::vec2 RectTransform::anchoredPosition() const {
+    if (!placed_) return boundAnchoredPosition_;  // not awake yet: the value Awake will apply
     if (isCanvasRoot()) return glm::vec2(0);
     return glm::vec2(transform().localPosition()) - AnchorReference(parentRect());
 }
@@ -59,7 +60,13 @@ void RectTransform::PlaceAt(glm::vec2 anchoredPosition, const Rect& parent) {
     if (p.x != xy.x || p.y != xy.y) transform().SetLocalPosition({xy.x, xy.y, p.z});
 }
 
-void RectTransform::SetAnchoredPosition(glm::vec2 v) { PlaceAt(v, parentRect()); }
+void RectTransform::SetAnchoredPosition(glm::vec2 v) {
+    if (!placed_) {
+        boundAnchoredPosition_ = v;
+        return;
+    }
+    PlaceAt(v, parentRect());
+}
 
 glm::vec2 RectTransform::offsetMin() const { return anchoredPosition() - sizeDelta_ * pivot_; }
 glm::vec2 RectTransform::offsetMax() const { return anchoredPosition() + sizeDelta_ * (glm::vec2(1) - pivot_); }
@@ -111,7 +118,7 @@ void RectTransform::ChildrenFollow(const Rect& oldRect) {
 }
 
 void RectTransform::ParentChanged(const Rect& oldParent, const Rect& newParent) {
-    if (isCanvasRoot()) return;
+    if (!placed_ || isCanvasRoot()) return;  // one not awake yet is placed when it wakes
     glm::vec2 position = glm::vec2(transform().localPosition()) - AnchorReference(oldParent);
     Rect oldRect = RectIn(oldParent);
     PlaceAt(position, newParent);

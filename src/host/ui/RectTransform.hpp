@@ -56,6 +56,9 @@ public:
     glm::vec2 size() const { return rect().size; }
     // The parent's rectangle in the parent's own space.
     Rect parentRect() const;
+    // The rectangle it has inside a parent rectangle of this size (what rect() is, without
+    // walking up to the parent; for passes that go down the tree).
+    Rect RectIn(const Rect& parent) const;
 
     // Interface world space is screen pixels (see Canvas). Returns false when the element
     // is flattened (a zero scale), leaving local untouched.
@@ -73,7 +76,6 @@ private:
     friend class Canvas;
     glm::vec2 AnchorReference(const Rect& parent) const;
     glm::vec2 SizeIn(const Rect& parent) const;
-    Rect RectIn(const Rect& parent) const;
     void PlaceAt(glm::vec2 anchoredPosition, const Rect& parent);
     // Keeps the anchored position while a field changes, then lets the children follow.
     template <class Change>

@@ -20,6 +20,7 @@ TintedButton::State TintedButton::state() const {
 
 // Writes the colour only when the state changes, so other code may still set it between.
 void TintedButton::LateUpdate() {
+    if (!TargetGraphic) TargetGraphic = GetComponent<Graphic>();
     State now = state();
     if (!TargetGraphic || (applied_ && now == appliedState_)) return;
     applied_ = true;

@@ -175,15 +175,22 @@ TEST_F(EventSystemTest, TheObjectUnderADragIsReported) {
     EXPECT_FALSE(world.events().IsDragging(0));
 }
 
-TEST_F(EventSystemTest, QuickSecondClickCountsTwo) {
-    auto& box = world.MakeBox("Box", canvas, {0, 0}, {200, 200});
-    auto& clicks = Add<ClickRecorder>(box);
-    world.Tap({270, 480});
-    world.Tap({270, 480});
-    EXPECT_EQ(clicks.clickCount, 2);
+TEST_F(EventSystemTest, QuickSecondClickOnTheSameElementCountsTwo) {
+    // Two buttons in a view that takes the presses (as a scroll view does).
+    auto& view = world.MakeBox("View", canvas, {0, 0}, {800, 400});
+    auto& a = world.MakeBox("A", view, {-200, 0}, {200, 200});
+    auto& b = world.MakeBox("B", view, {200, 0}, {200, 200});
+    Add<PressRecorder>(view);
+    auto& clicksA = Add<ClickRecorder>(a);
+    auto& clicksB = Add<ClickRecorder>(b);
+    world.Tap({170, 480});
+    world.Tap({170, 480});
+    EXPECT_EQ(clicksA.clickCount, 2);
+    world.Tap({370, 480});
+    EXPECT_EQ(clicksB.clickCount, 1);  // quick, but another element
     world.Run(0.5f);
-    world.Tap({270, 480});
-    EXPECT_EQ(clicks.clickCount, 1);
+    world.Tap({370, 480});
+    EXPECT_EQ(clicksB.clickCount, 1);  // the same element, but too late
 }
 
 TEST_F(EventSystemTest, PointerOverInterface) {
