@@ -9,9 +9,14 @@ class Block : public host::Behaviour {
 public:
     bool Paused() const { return paused_; }
     void SetPaused(bool paused) { paused_ = paused; }
+    // Back to the state of a fresh try; the wave resets its blocks at every start (for now
+    // it only counts the resets).
+    void Reset() { ++resets_; }
+    int resets() const { return resets_; }
 
 private:
     bool paused_ = false;
+    int resets_ = 0;
 };
 
 }  // namespace game

@@ -2,7 +2,9 @@
 
 #include "host/core/Log.hpp"
 #include "host/core/Registry.hpp"
+#include "levels/WaveController.hpp"
 #include "persistence/GameDataController.hpp"
+#include "persistence/SaveGame.hpp"
 
 #include <fmt/format.h>
 
@@ -13,22 +15,24 @@ namespace game {
 
 namespace {
 
-constexpr const char* kKeys[] = {"LD_r{0}", "LD_p{0}", "LD_d{0}", "LD_c{0}", "LD_h{0}"};
-
-int LoadOr(const std::string& key, int fallback) {
-    return GameDataController::Exists(key) ? GameDataController::Load<std::int32_t>(key) : fallback;
+std::int32_t LoadOr(const std::string& key, std::int32_t absent) {
+    return GameDataController::Exists(key) ? GameDataController::Load<std::int32_t>(key) : absent;
 }
 
-int MemberOr(const host::Json::Value& json, const char* name, int fallback) {
+std::int32_t MemberOr(const host::Json::Value& json, const char* name, std::int32_t absent) {
     const host::Json::Value* v = host::Json::Member(json, name);
-    return v ? host::Json::ToInt32(*v) : fallback;
+    return v ? host::Json::ToInt32(*v) : absent;
 }
 
 }  // namespace
 
 std::string LevelStorage::LevelDetails::ToJson() const {
-    host::Json::Value json = {
-        {"RC", LevelScore}, {"PC", BrakedItems}, {"DC", EnemyKillCount}, {"CC", ComboScore}, {"HC", HitCounter}};
+    host::Json::Value json = host::Json::Value::object();
+    json["RC"] = LevelScore;
+    json["PC"] = BrakedItems;
+    json["DC"] = EnemyKillCount;
+    json["CC"] = ComboScore;
+    json["HC"] = HitCounter;
     return host::Json::Dump(json);
 }
 
@@ -40,51 +44,57 @@ void LevelStorage::LevelDetails::FromJson(const host::Json::Value& json) {
     HitCounter = std::min(HitCounter, MemberOr(json, "HC", 99));
 }
 
+std::string LevelStorage::ScoreKey(int level) { return fmt::format("LD_r{0}", level); }
+std::string LevelStorage::BrakedKey(int level) { return fmt::format("LD_p{0}", level); }
+std::string LevelStorage::KillsKey(int level) { return fmt::format("LD_d{0}", level); }
+std::string LevelStorage::ComboKey(int level) { return fmt::format("LD_c{0}", level); }
+std::string LevelStorage::HitsKey(int level) { return fmt::format("LD_h{0}", level); }
+
 void LevelStorage::LoadStorage(int levelCount) {
     storages_.clear();
     if (levelCount <= 0) return;
     storages_.reserve(static_cast<std::size_t>(levelCount));
     for (int i = 0; i < levelCount; ++i) {
         LevelDetails d;
-        d.LevelScore = LoadOr(fmt::format(fmt::runtime(kKeys[0]), i), 0);
-        d.BrakedItems = LoadOr(fmt::format(fmt::runtime(kKeys[1]), i), 0);
-        d.EnemyKillCount = LoadOr(fmt::format(fmt::runtime(kKeys[2]), i), 0);
-        d.ComboScore = LoadOr(fmt::format(fmt::runtime(kKeys[3]), i), 0);
-        d.HitCounter = LoadOr(fmt::format(fmt::runtime(kKeys[4]), i), 99);
+        d.LevelScore = LoadOr(ScoreKey(i), 0);
+        d.BrakedItems = LoadOr(BrakedKey(i), 0);
+        d.EnemyKillCount = LoadOr(KillsKey(i), 0);
+        d.ComboScore = LoadOr(ComboKey(i), 0);
+        d.HitCounter = LoadOr(HitsKey(i), 99);
         storages_.push_back(d);
     }
 }
 
-bool LevelStorage::SaveLevel(int level, const StageFigures& stage) {
-    if (level < 0) {
-        log().Info("no level {}", level);
-        return false;
+void LevelStorage::SaveLevel() {
+    WaveController* waves = WaveController::Instance;
+    if (!waves || !SaveGame::Instance) {
+        log().Info("LevelStorage: no wave controller or save record; level not saved");
+        return;
     }
-    bool firstPass = false;
-    if (static_cast<std::size_t>(level) < storages_.size()) {
-        LevelDetails& d = storages_[static_cast<std::size_t>(level)];
-        firstPass = d.LevelScore <= 0;
-        d.LevelScore = std::max(d.LevelScore, stage.Score);
-        d.BrakedItems = std::max(d.BrakedItems, stage.Breakables);
-        d.EnemyKillCount = std::max(d.EnemyKillCount, stage.EnemyKills);
-        d.ComboScore = std::max(d.ComboScore, stage.Combo);
-        d.HitCounter = std::min(d.HitCounter, stage.Hits);
+    const int i = SaveGame::Instance->CurrentLevel;
+    if (i < 0) {
+        log().Info("no level {}", i);
+        return;
+    }
+    const auto index = static_cast<std::size_t>(i);
+    if (index < storages_.size()) {
+        LevelDetails& d = storages_[index];
+        if (d.LevelScore <= 0) waves->MakeUnlockEffect = true;
+        d.LevelScore = std::max(d.LevelScore, waves->StageScore);
+        d.BrakedItems = std::max(d.BrakedItems, waves->StageBreakableScore);
+        d.EnemyKillCount = std::max(d.EnemyKillCount, waves->StageEnemyKills);
+        d.ComboScore = std::max(d.ComboScore, waves->StageComboScore);
+        d.HitCounter = std::min(d.HitCounter, waves->StageHitCounter);
     } else {
-        storages_.resize(static_cast<std::size_t>(level) + 1);
-        storages_[static_cast<std::size_t>(level)] = {stage.Score, stage.Breakables, stage.EnemyKills, stage.Combo,
-                                                      stage.Hits};
+        // A level the list was not built for: its record is the try's figures as they are.
+        storages_.resize(index + 1);
+        storages_[index] = LevelDetails{waves->StageScore, waves->StageBreakableScore, waves->StageEnemyKills,
+                                        waves->StageComboScore, waves->StageHitCounter};
     }
-    Store(level);
-    return firstPass;
+    Store(i);
 }
 
-void LevelStorage::Store(int level) const {
-    const LevelDetails& d = storages_[static_cast<std::size_t>(level)];
-    const int values[] = {d.LevelScore, d.BrakedItems, d.EnemyKillCount, d.ComboScore, d.HitCounter};
-    for (int k = 0; k < 5; ++k) GameDataController::Save<std::int32_t>(values[k], fmt::format(fmt::runtime(kKeys[k]), level));
-}
-
-const LevelStorage::LevelDetails* LevelStorage::GetDetails(int i) const {
+LevelStorage::LevelDetails* LevelStorage::GetDetails(int i) {
     if (i >= 0 && static_cast<std::size_t>(i) < storages_.size()) return &storages_[static_cast<std::size_t>(i)];
     log().Info("no level {}", i);
     return nullptr;
@@ -98,18 +108,27 @@ host::Json::Value LevelStorage::ToJson() const {
 
 void LevelStorage::FromJson(const host::Json::Value& data) {
     if (!data.is_object()) return;
-    for (auto it = data.begin(); it != data.end(); ++it) {
-        const std::string& name = it.key();
+    for (const auto& [name, value] : data.items()) {
         int index = -1;
-        auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), index);
-        if (ec != std::errc() || end != name.data() + name.size()) continue;
-        if (index < 0 || static_cast<std::size_t>(index) >= storages_.size()) continue;
-        if (!it.value().is_string()) continue;
-        host::Json::Value record;
-        if (!host::Json::Parse(it.value().get<std::string>(), record, log(), "level record") || !record.is_object())
+        const char* end = name.data() + name.size();
+        auto [ptr, ec] = std::from_chars(name.data(), end, index);
+        if (ec != std::errc() || ptr != end || index < 0 || static_cast<std::size_t>(index) >= storages_.size())
             continue;
+        if (!value.is_string()) continue;
+        host::Json::Value record;
+        if (!host::Json::Parse(value.get_ref<const std::string&>(), record, log(), "LevelStorage " + name)) continue;
+        if (!record.is_object()) continue;
         storages_[static_cast<std::size_t>(index)].FromJson(record);
     }
+}
+
+void LevelStorage::Store(int level) const {
+    const LevelDetails& d = storages_[static_cast<std::size_t>(level)];
+    GameDataController::Save<std::int32_t>(d.LevelScore, ScoreKey(level));
+    GameDataController::Save<std::int32_t>(d.BrakedItems, BrakedKey(level));
+    GameDataController::Save<std::int32_t>(d.EnemyKillCount, KillsKey(level));
+    GameDataController::Save<std::int32_t>(d.ComboScore, ComboKey(level));
+    GameDataController::Save<std::int32_t>(d.HitCounter, HitsKey(level));
 }
 
 HOST_REGISTER_COMPONENT(LevelStorage);

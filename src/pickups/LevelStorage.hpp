@@ -2,49 +2,58 @@
 #include "host/core/Behaviour.hpp"
 #include "host/platform/Json.hpp"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace game {
 
-// The best figures of every level in passed tries, stored under five keys per level
-// ("LD_r{0}" ... "LD_h{0}"). Lives on the wave controller's object, which loads it.
+// The best figures of every level over its passed tries, one record per level, stored under
+// five keys per level ("LD_r{0}", "LD_p{0}", "LD_d{0}", "LD_c{0}", "LD_h{0}", {0} the level
+// index). Lives on the wave controller's object, which loads it on creation, saves the
+// current level into it when the level is passed and forwards the cloud save's export and
+// import. A level whose LevelScore is above 0 counts as passed.
 class LevelStorage : public host::Behaviour {
 public:
     struct LevelDetails {
-        int LevelScore = 0;
-        int BrakedItems = 0;
-        int EnemyKillCount = 0;
-        int ComboScore = 0;
-        int HitCounter = 99;  // the fewest hits taken
+        std::int32_t LevelScore = 0;      // best StageScore
+        std::int32_t BrakedItems = 0;     // best StageBreakableScore
+        std::int32_t EnemyKillCount = 0;  // best StageEnemyKills (a kill score)
+        std::int32_t ComboScore = 0;      // best StageComboScore
+        std::int32_t HitCounter = 99;     // fewest hits taken
 
-        // {"RC":..,"PC":..,"DC":..,"CC":..,"HC":..} as text.
+        // The record as JSON text: {"RC":..,"PC":..,"DC":..,"CC":..,"HC":..}.
         std::string ToJson() const;
+        // Keeps the larger score of each member (0 when missing) and the smaller "HC" (99
+        // when missing).
         void FromJson(const host::Json::Value& json);
     };
 
-    // The stage counters of the try just passed.
-    struct StageFigures {
-        int Score = 0;
-        int Breakables = 0;
-        int EnemyKills = 0;
-        int Combo = 0;
-        int Hits = 0;
-    };
+    // Stored keys of one level, in the order they are written.
+    static std::string ScoreKey(int level);
+    static std::string BrakedKey(int level);
+    static std::string KillsKey(int level);
+    static std::string ComboKey(int level);
+    static std::string HitsKey(int level);
 
+    // Builds one record per level from the store; absent keys give the defaults.
     void LoadStorage(int levelCount);
-    // Folds the figures into the level's record and stores it; true when the level had no
-    // positive score before (the map plays its unlock effect).
-    bool SaveLevel(int level, const StageFigures& stage);
-    // Null, with the log line "no level <i>", for an index without a record.
-    const LevelDetails* GetDetails(int i) const;
+    // Folds the wave controller's stage counters into the current level's record (keeping
+    // the best of each figure) and stores all five keys. A first pass with a positive score
+    // sets the controller's MakeUnlockEffect.
+    void SaveLevel();
+    // The record of level i, or null with the log line "no level <i>".
+    LevelDetails* GetDetails(int i);
+    // {"0": "<record text>", "1": ...}: records nested as strings, in level order.
     host::Json::Value ToJson() const;
+    // Merges a dictionary of that form into the records in memory; nothing is stored.
     void FromJson(const host::Json::Value& data);
 
     std::size_t size() const { return storages_.size(); }
 
 private:
     void Store(int level) const;
+
     std::vector<LevelDetails> storages_;
 };
 

@@ -12,6 +12,7 @@
 #include "levels/WaveController.hpp"
 #include "persistence/ConnectedStore.hpp"
 #include "persistence/SaveGame.hpp"
+#include "pickups/CheckpointTrigger.hpp"
 #include "pickups/ComboController.hpp"
 #include "run/LoadingScreen.hpp"
 #include "run/UIController.hpp"
@@ -47,9 +48,26 @@ public:
         combo = &services.AddComponent<game::ComboController>();
         services.AddComponent<game::AdsIntegration>();
 
+        // Three levels of one empty wave each, scrolling at 10 a second, and the goal line the
+        // last wave carries: it passes the plane 49.5 units after the first wave starts.
         host::GameObject& wavesGo = scene.CreateDormant("Waves");
         waves = &wavesGo.AddComponent<game::WaveController>();
-        for (const char* name : {"Tutorial", "Level 2", "Level 3"}) waves->Levels.push_back({name, 50, 10});
+        waves->LevelList.clear();
+        waves->GoalTemplate = {};
+        waves->FlyingCoinTemplate = {};
+        waves->GunPickupTemplate = {};
+        for (const char* name : {"Tutorial", "Level 2", "Level 3"}) {
+            game::WaveLevel level;
+            level.Name = name;
+            level.LevelSpeed = 10;
+            host::GameObject& wave = scene.CreateDormant(std::string(name) + " wave", &wavesGo.transform());
+            level.LevelWaves.push_back(&wave.AddComponent<game::WaveDetails>());
+            waves->Levels.push_back(level);
+        }
+        host::GameObject& goal = scene.CreateDormant("Goal", &wavesGo.transform());
+        host::GameObject& line = scene.CreateDormant("Line", &goal.transform());
+        line.AddComponent<game::CheckpointTrigger>().Root = &goal;
+        waves->GoalTrigger = &goal;
         scene.Awaken(wavesGo);
 
         host::GameObject& planeGo = scene.CreateDormant("Plane");

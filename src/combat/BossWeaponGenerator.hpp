@@ -1,0 +1,17 @@
+#pragma once
+#include "host/core/Behaviour.hpp"
+
+namespace game {
+
+// The weapon boxes a boss level drops. Minimal for now: the wave controller resets it at a boss level's start.
+class BossWeaponGenerator : public host::Behaviour {
+public:
+    // Back to the state of a fresh try (for now it only counts the resets).
+    void Reset();
+    int resets() const { return resets_; }
+
+private:
+    int resets_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,115 @@
+#include "levels/LevelLoader.hpp"
+
+#include "host/core/Scene.hpp"
+#include "host/data/Content.hpp"
+#include "host/data/JsonFieldReader.hpp"
+#include "host/data/ObjectBuilder.hpp"
+
+#include <fmt/format.h>
+
+namespace game {
+
+namespace {
+
+using Json = host::Content::Json;
+
+// A level file's own members: the level's settings (its waves are read separately).
+struct LevelSettings {
+    WaveLevel& level;
+    void Bind(host::Fields& f) { level.BindSettings(f); }
+};
+
+WaveDetails* BuildWave(host::Content& content, const std::string& file, const Json& node, const std::string& pointer,
+                       const std::string& name, host::Transform& parent, std::vector<std::string>& errors) {
+    host::Scene& scene = parent.gameObject().scene();
+    host::GameObject& root = scene.CreateDormant(name, &parent);
+    root.SetActive(false);
+    WaveDetails& details = root.AddComponent<WaveDetails>();
+
+    std::vector<host::PendingReference> references;
+    host::JsonFieldReader reader(file, content.catalog(), errors, references);
+    reader.Read(details, node, pointer, {"Objects"});
+
+    const auto objects = node.is_object() ? node.find("Objects") : node.end();
+    if (objects != node.end()) {
+        if (!objects->is_array()) {
+            errors.push_back(fmt::format("{}: {}/Objects: expected a list of objects", file, pointer));
+        } else {
+            // The placements resolve their references among themselves, as the roots of one file.
+            host::ObjectBuilder builder(scene, content, errors);
+            builder.BeginScene(file);
+            std::vector<host::GameObject*> placed;
+            for (std::size_t i = 0; i < objects->size(); ++i)
+                if (host::GameObject* go = builder.BuildSceneRoot((*objects)[i], fmt::format("{}/Objects/{}", pointer, i)))
+                    placed.push_back(go);
+            builder.FinishScene();
+            for (host::GameObject* go : placed) go->transform().SetParent(&root.transform(), false);
+        }
+    }
+    scene.Awaken(root);
+    return &details;
+}
+
+bool ReadLevel(host::Content& content, const std::string& levelName, host::Transform& parent, WaveLevel& level,
+               std::vector<std::string>& errors) {
+    const std::filesystem::path path = content.directory() / "levels" / (levelName + ".json");
+    Json doc;
+    if (!content.ReadJson(path, doc, errors)) return false;
+    const std::string file = content.DisplayName(path);
+    if (!doc.is_object()) {
+        errors.push_back(fmt::format("{}: /: expected a level object {{\"Name\": ..., \"Waves\": [...]}}", file));
+        return false;
+    }
+
+    std::vector<host::PendingReference> references;
+    host::JsonFieldReader reader(file, content.catalog(), errors, references);
+    LevelSettings settings{level};
+    reader.Read(settings, doc, "", {"Waves"});
+
+    const auto waves = doc.find("Waves");
+    if (waves == doc.end() || !waves->is_array()) {
+        errors.push_back(fmt::format("{}: /Waves: expected a list of waves", file));
+        return true;
+    }
+    for (std::size_t i = 0; i < waves->size(); ++i) {
+        std::string name = fmt::format("{} wave {}", levelName, i + 1);
+        level.LevelWaves.push_back(
+            BuildWave(content, file, (*waves)[i], fmt::format("/Waves/{}", i), name, parent, errors));
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<WaveLevel> LevelLoader::Load(host::Content& content, std::string_view listName, host::Transform& parent,
+                                         std::vector<std::string>& errors) {
+    std::vector<WaveLevel> levels;
+    const std::filesystem::path path = content.directory() / "levels" / (std::string(listName) + ".json");
+    Json doc;
+    if (!content.ReadJson(path, doc, errors)) return levels;
+    const std::string file = content.DisplayName(path);
+    const auto list = doc.is_object() ? doc.find("levels") : doc.end();
+    if (list == doc.end() || !list->is_array()) {
+        errors.push_back(fmt::format("{}: /: expected {{\"levels\": [\"level file\", ...]}}", file));
+        return levels;
+    }
+    for (const auto& [key, value] : doc.items())
+        if (key != "levels") errors.push_back(fmt::format("{}: /{}: unknown member", file, key));
+
+    levels.reserve(list->size());
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const Json& entry = (*list)[i];
+        if (!entry.is_string() || entry.get_ref<const std::string&>().empty()) {
+            errors.push_back(fmt::format("{}: /levels/{}: expected the name of a level file", file, i));
+            continue;
+        }
+        // A file that cannot be read still takes its place, so the levels after it keep their
+        // numbers (and their records).
+        WaveLevel level;
+        if (!ReadLevel(content, entry.get<std::string>(), parent, level, errors)) level.Name = entry.get<std::string>();
+        levels.push_back(std::move(level));
+    }
+    return levels;
+}
+
+}  // namespace game

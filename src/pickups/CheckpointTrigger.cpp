@@ -1,0 +1,57 @@
+#include "pickups/CheckpointTrigger.hpp"
+
+#include "aircraft/PlayerRoot.hpp"
+#include "host/anim/Animator.hpp"
+#include "host/audio/AudioSource.hpp"
+#include "host/core/Registry.hpp"
+#include "host/core/Time.hpp"
+#include "levels/WaveController.hpp"
+#include "persistence/SaveGame.hpp"
+#include "run/UIController.hpp"
+
+namespace game {
+
+void CheckpointTrigger::Bind(host::Fields& f) {
+    f("Anim", Anim);
+    f("Audio", Audio);
+    f("VictoryParticles", VictoryParticles);
+    f("Root", Root);
+    f("Type", Type);
+}
+
+void CheckpointTrigger::OnEnable() {
+    if (Anim) Anim->Play("CheckpointDefault", -1, 0);
+    hit_ = false;
+    if (VictoryParticles) VictoryParticles->SetActive(false);
+}
+
+void CheckpointTrigger::Update() {
+    if (hit_ || (UIController::Instance && UIController::Instance->Paused())) return;
+    if (PlayerRoot::Instance && PlayerRoot::Instance->transform().position().x > transform().position().x) Pass();
+}
+
+void CheckpointTrigger::Pass() {
+    hit_ = true;
+    if (Anim) Anim->Play("CheckpointOn", -1, 0);
+    if (Audio) Audio->Play();
+    if (VictoryParticles) VictoryParticles->SetActive(true);
+    float wait = OtherLineWait;
+    if (Type == LineType::Checkpoint) {
+        if (UIController::Instance) UIController::Instance->LevelCompleted();
+        if (SaveGame::Instance) SaveGame::Instance->SaveStats();
+        if (WaveController::Instance) WaveController::Instance->CurrentWaveCounter = 0;
+        wait = EndLineWait;
+    }
+    StartSequence(PutAway(wait));
+}
+
+host::Sequence CheckpointTrigger::PutAway(float wait) {
+    const float step = time().deltaTime();
+    for (float t = 0; t < wait; t += step) co_await host::NextFrame{};
+    if (Root) Root->transform().SetPosition({100, 0, 0});
+    if (host::Transform* parent = transform().parent()) parent->gameObject().SetActive(false);
+}
+
+HOST_REGISTER_COMPONENT(CheckpointTrigger);
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+#include "host/core/Behaviour.hpp"
+#include "levels/LineType.hpp"
+
+namespace host {
+class Animator;
+class AudioSource;
+}  // namespace host
+
+namespace game {
+
+// A line across the course that lights up when the plane passes it; the level's end line
+// completes the level. Minimal for now: the plane is seen passing by its x each frame
+// (contacts come with the physics), and the line's kind is its own Type field (to be read
+// from its distance label once the labels exist).
+class CheckpointTrigger : public host::Behaviour {
+public:
+    static constexpr float EndLineWait = 1.0f;
+    static constexpr float OtherLineWait = 1.5f;
+
+    host::Animator* Anim = nullptr;  // states "CheckpointDefault" and "CheckpointOn"
+    host::AudioSource* Audio = nullptr;
+    host::GameObject* VictoryParticles = nullptr;
+    host::GameObject* Root = nullptr;  // moved out of the way after the line has been passed
+    LineType Type = LineType::Checkpoint;
+
+    void Bind(host::Fields& f) override;
+    void OnEnable() override;
+    void Update() override;
+
+    bool hit() const { return hit_; }
+
+private:
+    void Pass();
+    host::Sequence PutAway(float wait);
+
+    bool hit_ = false;
+};
+
+}  // namespace game

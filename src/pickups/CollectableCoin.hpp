@@ -1,0 +1,18 @@
+#pragma once
+#include "host/core/Behaviour.hpp"
+
+namespace game {
+
+// A coin, a flying coin bundle or a special-gun pickup. Minimal for now: it holds the value
+// the wave controller gives it; collecting, magnet flight and the gun kinds come with the
+// pickups.
+class CollectableCoin : public host::Behaviour {
+public:
+    int Value = 10;
+
+    void Bind(host::Fields& f) override { f("Value", Value); }
+    // A new value for the next appearance; -1 asks a gun pickup for a random gun.
+    void ResetCoin(int value) { Value = value; }
+};
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+#include "host/core/Behaviour.hpp"
+
+namespace game {
+
+// Fades the scene to the colour theme of the level being played. Minimal for now: it keeps
+// the theme asked for and the fade start; the theme table, backgrounds and the fade itself
+// come with the colour themes.
+class EndlessColorChanger : public host::Behaviour {
+public:
+    // Fade to theme i; asking for the theme in use changes nothing.
+    void ChangeColors(int i, float forceTimer);
+
+    int currentColorId() const { return currentColorId_; }
+    float timer() const { return timer_; }
+
+private:
+    int currentColorId_ = 100;  // none yet
+    float timer_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,72 @@
+// The shipped course in content/levels, played through the real wave controller.
+#include "LevelWorld.hpp"
+#include "host/data/Content.hpp"
+#include "pickups/CheckpointTrigger.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using test::LevelWorld;
+
+class LevelContentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world.engine.Get<host::Content>().SetDirectory(host::Content::DefaultDirectory());
+        world.Prepare({});
+        world.waves->LevelList = "levels";  // as the controller comes by default
+        world.Wake();
+    }
+    LevelWorld world;
+};
+
+TEST_F(LevelContentTest, TheControllerFindsTheTutorialAndFiveLevelsWithoutAProblem) {
+    for (const std::string& line : world.engine.log().Lines())
+        EXPECT_EQ(line.find("levels/"), std::string::npos) << line;
+    const auto& levels = world.waves->Levels;
+    ASSERT_EQ(levels.size(), 6u);
+    EXPECT_EQ(levels[0].Name, "TUTORIAL");
+    int previousStars = 0;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const game::WaveLevel& level = levels[i];
+        EXPECT_FALSE(level.Name.empty()) << i;
+        EXPECT_FALSE(level.IsBoss) << level.Name;
+        EXPECT_GE(level.LevelWaves.size(), 4u) << level.Name;
+        EXPECT_LE(level.LevelWaves.size(), 8u) << level.Name;
+        EXPECT_GT(level.LevelSpeed, 0) << level.Name;
+        EXPECT_LT(level.Star1Score, level.Star2Score) << level.Name;
+        EXPECT_LT(level.Star2Score, level.Star3Score) << level.Name;
+        EXPECT_GE(level.Star1Score, previousStars) << level.Name;
+        previousStars = level.Star1Score;
+        for (const game::WaveDetails* wave : level.LevelWaves) {
+            ASSERT_NE(wave, nullptr) << level.Name;
+            EXPECT_FALSE(wave->gameObject().activeSelf()) << level.Name;  // set up and hidden
+        }
+    }
+    EXPECT_EQ(world.waves->CheckpointDistances.size(), 6u);
+    EXPECT_NE(world.waves->GoalTrigger, nullptr);
+    EXPECT_NE(world.waves->flyingCoin(), nullptr);
+    EXPECT_NE(world.waves->flyingGun(), nullptr);
+}
+
+TEST_F(LevelContentTest, LevelOneScrollsThroughToItsGoalAndItsRecordIsStored) {
+    world.StartLevel(1);
+    const game::WaveLevel& level = world.waves->Levels[1];
+    const float start = world.waves->Distance;
+    int frames = 0;
+    while (!world.plane->completing()) {
+        world.Step();
+        ASSERT_LT(++frames, 60 * 120) << "the goal was never reached";
+    }
+    // Every wave has been on screen and the distance has grown on the way.
+    EXPECT_EQ(world.waves->currentWave(), level.LevelWaves.back());
+    EXPECT_GT(world.waves->Distance, start + 10);
+    EXPECT_EQ(world.waves->CurrentWaveCounter, 0);
+
+    world.waves->StageScore = 420;
+    world.waves->LevelPassed();  // what the victory screen does when it shows
+    EXPECT_EQ(std::get<std::int32_t>(world.connected.store.values.at("LD_r1")), 420);
+    EXPECT_TRUE(world.waves->MakeUnlockEffect);
+}
+
+}  // namespace
