@@ -36,6 +36,9 @@ void Button::ResolveListeners() {
         } else if (!target) {
             log().Info("Button '{}': OnClick[{}] target '{}' has no {} component", PathOf(gameObject()), i,
                        PathOf(*l.Target), l.Component);
+        } else if (!b.argument.Parse(entry->argument, l.Argument)) {
+            log().Info("Button '{}': OnClick[{}] argument '{}' does not suit {}.{}", PathOf(gameObject()), i,
+                       l.Argument, l.Component, l.Method);
         } else {
             b.target = target;
             b.call = entry->call;
@@ -69,7 +72,7 @@ void Button::Press() {
     if (bound_.size() != OnClick.size()) ResolveListeners();
     ++pressing_;
     for (std::size_t i = 0; i < bound_.size(); ++i)
-        if (host::Component* target = bound_[i].target.get()) bound_[i].call(*target);
+        if (host::Component* target = bound_[i].target.get()) bound_[i].call(*target, bound_[i].argument);
     for (std::size_t i = 0; i < added_.size(); ++i)
         if (added_[i].id != 0) added_[i].call();
     if (--pressing_ > 0) return;

@@ -1,5 +1,6 @@
 #pragma once
 #include "host/core/Behaviour.hpp"
+#include "host/ui/MethodRegistry.hpp"
 
 #include <functional>
 #include <string>
@@ -14,11 +15,13 @@ struct ButtonListener {
     GameObject* Target = nullptr;
     std::string Component;  // type name, e.g. "UIController"
     std::string Method;     // e.g. "PauseButton"
+    std::string Argument;   // for a method with a parameter, e.g. "3" for OpenLevel(int)
 
     void Bind(Fields& f) {
         f("Target", Target);
         f("Component", Component);
         f("Method", Method);
+        f("Argument", Argument);
     }
 };
 
@@ -50,7 +53,8 @@ public:
 private:
     struct Bound {
         Ref<host::Component> target;
-        void (*call)(host::Component&) = nullptr;
+        void (*call)(host::Component&, const MethodArgument&) = nullptr;
+        MethodArgument argument;
     };
     struct Added {
         int id = 0;  // 0 once removed

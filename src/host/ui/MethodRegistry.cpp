@@ -1,5 +1,8 @@
 #include "host/ui/MethodRegistry.hpp"
 
+#include <charconv>
+#include <cstdlib>
+
 namespace host {
 
 // Filled by static initialisers before main, read-only afterwards.
@@ -20,6 +23,34 @@ const MethodRegistry::Entry* MethodRegistry::Find(std::string_view type, std::st
     for (const Entry& e : Table())
         if (e.type == type && e.method == method) return &e;
     return nullptr;
+}
+
+bool MethodArgument::Parse(MethodArgKind kind, std::string_view text) {
+    switch (kind) {
+        case MethodArgKind::None: return text.empty();
+        case MethodArgKind::Int: {
+            int v = 0;
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+            if (ec != std::errc() || end != text.data() + text.size()) return false;
+            i = v;
+            return true;
+        }
+        case MethodArgKind::Float: {
+            std::string copy(text);
+            char* end = nullptr;
+            float v = std::strtof(copy.c_str(), &end);
+            if (copy.empty() || end != copy.c_str() + copy.size()) return false;
+            f = v;
+            return true;
+        }
+        case MethodArgKind::Bool:
+            if (text == "true") b = true;
+            else if (text == "false") b = false;
+            else return false;
+            return true;
+        case MethodArgKind::String: s = std::string(text); return true;
+    }
+    return false;
 }
 
 }  // namespace host

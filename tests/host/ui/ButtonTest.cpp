@@ -16,8 +16,14 @@ std::vector<std::string>* calls = nullptr;
 class Counter : public host::Behaviour {
 public:
     void Bump() { calls->push_back("bump:" + gameObject().name()); }
+    void Open(int level) { calls->push_back("open:" + std::to_string(level)); }
+    void Answer(bool yes) { calls->push_back(yes ? "yes" : "no"); }
+    void Say(const std::string& text) { calls->push_back("say:" + text); }
 };
 HOST_REGISTER_METHOD(Counter, Bump);
+HOST_REGISTER_METHOD(Counter, Open);
+HOST_REGISTER_METHOD(Counter, Answer);
+HOST_REGISTER_METHOD(Counter, Say);
 
 class ButtonTest : public ::testing::Test {
 protected:
@@ -29,8 +35,9 @@ protected:
     }
     ~ButtonTest() override { calls = nullptr; }
 
-    void Bind(std::string component, std::string method, host::GameObject* on) {
-        button->OnClick.push_back(host::ButtonListener{on, std::move(component), std::move(method)});
+    void Bind(std::string component, std::string method, host::GameObject* on, std::string argument = "") {
+        button->OnClick.push_back(
+            host::ButtonListener{on, std::move(component), std::move(method), std::move(argument)});
         button->ResolveListeners();
     }
 
@@ -51,6 +58,18 @@ TEST_F(ButtonTest, ClickCallsBoundThenAddedListeners) {
     log.clear();
     world.Tap(centre + glm::vec2(200, 0));  // beside the button
     EXPECT_TRUE(log.empty());
+}
+
+TEST_F(ButtonTest, ListenersPassTheirArgumentByTheMethodsParameterType) {
+    Bind("Counter", "Open", &target->gameObject(), "3");
+    Bind("Counter", "Answer", &target->gameObject(), "false");
+    Bind("Counter", "Say", &target->gameObject(), "hi there");
+    Bind("Counter", "Open", &target->gameObject(), "three");  // does not read as an int: skipped
+    Bind("Counter", "Bump", &target->gameObject(), "1");      // takes nothing: skipped
+    world.Tap(centre);
+    EXPECT_EQ(log, (std::vector<std::string>{"open:3", "no", "say:hi there"}));
+    EXPECT_TRUE(world.engine.log().Contains("argument 'three' does not suit Counter.Open"));
+    EXPECT_TRUE(world.engine.log().Contains("argument '1' does not suit Counter.Bump"));
 }
 
 TEST_F(ButtonTest, NothingHappensWhenNotInteractableOrHidden) {
