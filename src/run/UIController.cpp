@@ -15,6 +15,7 @@
 #include "host/core/Time.hpp"
 #include "host/data/Spawn.hpp"
 #include "host/input/Input.hpp"
+#include "host/platform/Platform.hpp"
 #include "host/render/Camera.hpp"
 #include "host/render/Screen.hpp"
 #include "host/ui/CanvasScaler.hpp"
@@ -135,13 +136,17 @@ void UIController::Awake() {
     Show(StartScreen, false);
     Show(IngameLayout, false);
     Show(MapScreen, false);
-    const host::Screen& screen = engine().Get<host::Screen>();
-    if (screen.width > 0 && static_cast<float>(screen.height) / static_cast<float>(screen.width) > kTallScreenRatio) {
-        ShiftDown(IngameLayout, kTallScreenShift);
-        ShiftDown(MapScreen, kTallScreenShift);
-        if (host::CanvasScaler* scaler = GetComponent<host::CanvasScaler>()) scaler->MatchWidthOrHeight = kTallScreenMatch;
-    }
+    FitTallScreen();
     paused_ = true;
+}
+
+void UIController::FitTallScreen() {
+    const host::Screen& screen = engine().Get<host::Screen>();
+    if (screen.width <= 0 || static_cast<float>(screen.height) / static_cast<float>(screen.width) <= kTallScreenRatio)
+        return;
+    ShiftDown(IngameLayout, kTallScreenShift);
+    ShiftDown(MapScreen, kTallScreenShift);
+    if (host::CanvasScaler* scaler = GetComponent<host::CanvasScaler>()) scaler->MatchWidthOrHeight = kTallScreenMatch;
 }
 
 void UIController::OnEnable() { transform().SetPosition({0, 0, 0}); }
@@ -247,10 +252,7 @@ void UIController::ShowQuitInfo() { Show(QuitPopUp, true); }
 
 void UIController::HideQuitInfo() { Show(QuitPopUp, false); }
 
-void UIController::QuitGame() {
-    quitRequested_ = true;
-    log().Info("UIController: quit requested");
-}
+void UIController::QuitGame() { engine().Get<host::Platform>().app().Quit(); }
 
 void UIController::ShowCounters(bool show) {
     Show(DistanceCounter, show);
@@ -378,7 +380,7 @@ host::Sequence UIController::WaitAndStartLevel() {
     }
     if (PlayerRoot::Instance) PlayerRoot::Instance->Reset();
     const WaveLevel* level = WaveController::Instance ? WaveController::Instance->CurrentLevel() : nullptr;
-    CustomAnalytics::CustomEvent(log(), fmt::format("START {}", level ? level->Name : std::string()));
+    CustomAnalytics::CustomEvent(engine(), fmt::format("START {}", level ? level->Name : std::string()));
     ShowPauseButtonByShields();
     ShowCounters(true);
     ShowLevelStartInfo();
