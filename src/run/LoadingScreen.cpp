@@ -1,0 +1,37 @@
+#include "run/LoadingScreen.hpp"
+
+#include "host/anim/Animator.hpp"
+#include "host/core/Random.hpp"
+#include "host/core/Registry.hpp"
+#include "host/ui/Text.hpp"
+
+namespace game {
+
+LoadingScreen* LoadingScreen::Instance = nullptr;
+
+void LoadingScreen::Bind(host::Fields& f) {
+    f("LoadingAnimator", LoadingAnimator);
+    f("LoadingClip", LoadingClip);
+    f("TipText", TipText);
+    f("GameTips", GameTips);
+}
+
+void LoadingScreen::Awake() { Instance = this; }
+
+void LoadingScreen::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void LoadingScreen::ShowEffect() {
+    ++effectsShown_;
+    if (TipText) {
+        TipText->SetText(GameTips.empty() ? std::string_view{}
+                                          : std::string_view(GameTips[static_cast<std::size_t>(
+                                                random().Range(0, static_cast<int>(GameTips.size())))]));
+    }
+    if (LoadingAnimator) LoadingAnimator->Play(LoadingClip, 0, 0);
+}
+
+HOST_REGISTER_COMPONENT(LoadingScreen);
+
+}  // namespace game
