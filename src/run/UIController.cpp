@@ -135,13 +135,16 @@ void UIController::Awake() {
     Show(StartScreen, false);
     Show(IngameLayout, false);
     Show(MapScreen, false);
-    const host::Screen& screen = engine().Get<host::Screen>();
-    if (screen.width > 0 && static_cast<float>(screen.height) / static_cast<float>(screen.width) > kTallScreenRatio) {
-        ShiftDown(IngameLayout, kTallScreenShift);
-        ShiftDown(MapScreen, kTallScreenShift);
-        if (host::CanvasScaler* scaler = GetComponent<host::CanvasScaler>()) scaler->MatchWidthOrHeight = kTallScreenMatch;
-    }
     paused_ = true;
+}
+
+void UIController::FitTallScreen() {
+    const host::Screen& screen = engine().Get<host::Screen>();
+    if (screen.width <= 0 || static_cast<float>(screen.height) / static_cast<float>(screen.width) <= kTallScreenRatio)
+        return;
+    ShiftDown(IngameLayout, kTallScreenShift);
+    ShiftDown(MapScreen, kTallScreenShift);
+    if (host::CanvasScaler* scaler = GetComponent<host::CanvasScaler>()) scaler->MatchWidthOrHeight = kTallScreenMatch;
 }
 
 void UIController::OnEnable() { transform().SetPosition({0, 0, 0}); }
@@ -151,6 +154,9 @@ void UIController::OnDestroy() {
 }
 
 void UIController::Start() {
+    // Not on creation: the layouts' own rectangles take their designer placement when they
+    // wake, which is after this controller (a parent) has woken.
+    FitTallScreen();
     int consensus = SaveGame::Instance ? SaveGame::Instance->Consensus : 0;
     Show(PrivacyPolicyScreen, consensus == 0);
     Show(StartScreen, consensus > 0);

@@ -127,6 +127,8 @@ private:
     host::Sequence OpenVictory();
     host::Sequence WaitAndOpenLevelSelection(float seconds);
 
+    // Tall phones: both layouts move down and the scaler matches more of the width.
+    void FitTallScreen();
     End* end() const;
     void ShowCounters(bool show);
     void ShowPauseButtonByShields();
