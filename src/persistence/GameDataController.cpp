@@ -1,15 +1,19 @@
 #include "persistence/GameDataController.hpp"
 
+#include "host/platform/Platform.hpp"
+
 namespace game {
 
 std::string GameDataController::AndroidInternalPath;
-host::KeyValueStore* GameDataController::store_ = nullptr;
-const host::DateService* GameDataController::dates_ = nullptr;
+host::Platform* GameDataController::platform_ = nullptr;
 
-void GameDataController::Connect(host::KeyValueStore* store, const host::DateService* dates) {
-    store_ = store;
-    dates_ = dates;
-}
+void GameDataController::Connect(host::Platform& platform) { platform_ = &platform; }
+
+void GameDataController::Disconnect() { platform_ = nullptr; }
+
+host::KeyValueStore* GameDataController::store() { return platform_ ? &platform_->store() : nullptr; }
+
+const host::DateService* GameDataController::dates() { return platform_ ? &platform_->dates() : nullptr; }
 
 std::string GameDataController::FullKey(std::string_view key) {
     std::string full = AndroidInternalPath;
@@ -17,8 +21,14 @@ std::string GameDataController::FullKey(std::string_view key) {
     return full;
 }
 
-bool GameDataController::Exists(std::string_view key) { return store_ && store_->Exists(FullKey(key)); }
+bool GameDataController::Exists(std::string_view key) {
+    host::KeyValueStore* s = store();
+    return s && s->Exists(FullKey(key));
+}
 
-bool GameDataController::Delete(std::string_view key) { return store_ && store_->Delete(FullKey(key)); }
+bool GameDataController::Delete(std::string_view key) {
+    host::KeyValueStore* s = store();
+    return s && s->Delete(FullKey(key));
+}
 
 }  // namespace game

@@ -7,24 +7,28 @@
 
 namespace host {
 class DateService;
-}
+class Platform;
+}  // namespace host
 
 namespace game {
 
 // The typed facade over the key-value store: every value the game keeps between launches
-// passes through here. Static, no instances. The program connects the device's store (and
-// the date service the save record stamps its saves with) once at start-up; tests connect a
-// scripted store. While nothing is connected every key reads as absent and saves are dropped.
+// passes through here. Static, no instances. It reaches the store (and the date service the
+// save record stamps its saves with) through the platform layer of the engine it is connected
+// to: the save record connects it when it is created, first thing in the game scene. Tests
+// install a scripted store in that platform. While nothing is connected every key reads as
+// absent and saves are dropped.
 class GameDataController {
 public:
     // Put in front of every key before it reaches the store. Nothing changes it.
     static std::string AndroidInternalPath;
 
-    static void Connect(host::KeyValueStore* store, const host::DateService* dates);
-    static void Disconnect() { Connect(nullptr, nullptr); }
-    static bool connected() { return store_ != nullptr; }
-    // The date service connected with the store, or null.
-    static const host::DateService* dates() { return dates_; }
+    static void Connect(host::Platform& platform);
+    static void Disconnect();
+    static bool connected() { return platform_ != nullptr; }
+    static bool connectedTo(const host::Platform& platform) { return platform_ == &platform; }
+    // The connected platform's date service, or null.
+    static const host::DateService* dates();
 
     static bool Exists(std::string_view key);
     // T is bool, std::int32_t, std::int64_t, float or std::string. An absent key (or one
@@ -38,23 +42,24 @@ public:
 
 private:
     static std::string FullKey(std::string_view key);
-    static host::KeyValueStore* store_;
-    static const host::DateService* dates_;
+    static host::KeyValueStore* store();
+    static host::Platform* platform_;
 };
 
 template <class T>
 T GameDataController::Load(std::string_view key) {
-    if (!store_) return T{};
-    return store_->Load<T>(FullKey(key), T{});
+    host::KeyValueStore* s = store();
+    return s ? s->Load<T>(FullKey(key), T{}) : T{};
 }
 
 template <class T>
 bool GameDataController::Save(const T& value, std::string_view key) {
-    if (!store_) return false;
+    host::KeyValueStore* s = store();
+    if (!s) return false;
     if constexpr (std::is_same_v<T, std::string>) {
-        return store_->Save(FullKey(key), std::string_view(value));
+        return s->Save(FullKey(key), std::string_view(value));
     } else {
-        return store_->Save(FullKey(key), value);
+        return s->Save(FullKey(key), value);
     }
 }
 

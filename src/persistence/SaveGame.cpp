@@ -4,6 +4,7 @@
 #include "host/core/Registry.hpp"
 #include "host/core/Time.hpp"
 #include "host/platform/DateService.hpp"
+#include "host/platform/Platform.hpp"
 #include "persistence/GameDataController.hpp"
 
 #include <fmt/format.h>
@@ -37,6 +38,9 @@ std::string SaveGame::RecordKey(int slot) { return fmt::format("Savedata_{0}", s
 
 void SaveGame::Awake() {
     Instance = this;
+    // The record is the first thing created in the game scene: from here on every part
+    // reaches the store of this engine's platform.
+    GameDataController::Connect(engine().Get<host::Platform>());
     sessionTimer = time().time();
     int slot = StoredSlot();
     SaveTime = GameDataController::Exists(SaveDateKey) ? GameDataController::Load<std::int64_t>(SaveDateKey) : -1;
@@ -44,7 +48,9 @@ void SaveGame::Awake() {
 }
 
 void SaveGame::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    if (Instance != this) return;
+    Instance = nullptr;
+    if (GameDataController::connectedTo(engine().Get<host::Platform>())) GameDataController::Disconnect();
 }
 
 void SaveGame::OnApplicationPause(bool paused) {
@@ -110,8 +116,6 @@ void SaveGame::SaveStats() {
     int slot = StoredSlot();
     if (const host::DateService* dates = GameDataController::dates()) {
         GameDataController::Save<std::int64_t>(dates->NowSaveDate(), SaveDateKey);
-    } else {
-        log().Info("SaveGame: no date service connected; \"SaveDate\" not written");
     }
     GameDataController::Save<std::string>(host::Json::Dump(ToJson()), RecordKey(slot));
 }

@@ -3,6 +3,7 @@
 #include "host/anim/Animator.hpp"
 #include "host/core/Random.hpp"
 #include "host/core/Registry.hpp"
+#include "host/platform/Platform.hpp"
 #include "host/ui/Text.hpp"
 
 namespace game {
@@ -25,9 +26,12 @@ void LoadingScreen::OnDestroy() {
 void LoadingScreen::ShowEffect() {
     ++effectsShown_;
     if (TipText) {
-        TipText->SetText(GameTips.empty() ? std::string_view{}
-                                          : std::string_view(GameTips[static_cast<std::size_t>(
-                                                random().Range(0, static_cast<int>(GameTips.size())))]));
+        bool english = engine().Get<host::Platform>().localization().CurrentLanguage() == "en";
+        if (english && !GameTips.empty()) {
+            TipText->SetText(GameTips[static_cast<std::size_t>(random().Range(0, static_cast<int>(GameTips.size())))]);
+        } else {
+            TipText->SetText("");
+        }
     }
     if (LoadingAnimator) LoadingAnimator->Play(LoadingClip, 0, 0);
 }

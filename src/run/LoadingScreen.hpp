@@ -11,7 +11,8 @@ class Text;
 
 namespace game {
 
-// The short loading effect with a gameplay tip, played whenever a level starts or the map opens.
+// The short loading effect with a gameplay tip (in English only), played whenever a level
+// starts or the map opens.
 class LoadingScreen : public host::Behaviour {
 public:
     static LoadingScreen* Instance;

@@ -15,6 +15,7 @@
 #include "host/core/Time.hpp"
 #include "host/data/Spawn.hpp"
 #include "host/input/Input.hpp"
+#include "host/platform/Platform.hpp"
 #include "host/render/Camera.hpp"
 #include "host/render/Screen.hpp"
 #include "host/ui/CanvasScaler.hpp"
@@ -135,6 +136,7 @@ void UIController::Awake() {
     Show(StartScreen, false);
     Show(IngameLayout, false);
     Show(MapScreen, false);
+    FitTallScreen();
     paused_ = true;
 }
 
@@ -154,9 +156,6 @@ void UIController::OnDestroy() {
 }
 
 void UIController::Start() {
-    // Not on creation: the layouts' own rectangles take their designer placement when they
-    // wake, which is after this controller (a parent) has woken.
-    FitTallScreen();
     int consensus = SaveGame::Instance ? SaveGame::Instance->Consensus : 0;
     Show(PrivacyPolicyScreen, consensus == 0);
     Show(StartScreen, consensus > 0);
@@ -253,10 +252,7 @@ void UIController::ShowQuitInfo() { Show(QuitPopUp, true); }
 
 void UIController::HideQuitInfo() { Show(QuitPopUp, false); }
 
-void UIController::QuitGame() {
-    quitRequested_ = true;
-    log().Info("UIController: quit requested");
-}
+void UIController::QuitGame() { engine().Get<host::Platform>().app().Quit(); }
 
 void UIController::ShowCounters(bool show) {
     Show(DistanceCounter, show);
@@ -384,7 +380,7 @@ host::Sequence UIController::WaitAndStartLevel() {
     }
     if (PlayerRoot::Instance) PlayerRoot::Instance->Reset();
     const WaveLevel* level = WaveController::Instance ? WaveController::Instance->CurrentLevel() : nullptr;
-    CustomAnalytics::CustomEvent(log(), fmt::format("START {}", level ? level->Name : std::string()));
+    CustomAnalytics::CustomEvent(engine(), fmt::format("START {}", level ? level->Name : std::string()));
     ShowPauseButtonByShields();
     ShowCounters(true);
     ShowLevelStartInfo();

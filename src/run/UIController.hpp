@@ -85,7 +85,6 @@ public:
     void ShowQuitInfo();
     void HideQuitInfo();
     void QuitGame();
-    bool quitRequested() const { return quitRequested_; }
 
     host::GameObject* ShowTreasurePopUp(TreasureState state);
     void ShowShop();
@@ -143,7 +142,6 @@ private:
     bool waveAppearing_ = false;
     bool boomTime_ = false;
     bool openHangarAfterShop_ = false;
-    bool quitRequested_ = false;
     float blinkTimer_ = 0;
     int currentScore_ = -1;
     int currentMoney_ = -1;

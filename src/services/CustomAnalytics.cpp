@@ -1,14 +1,15 @@
 #include "services/CustomAnalytics.hpp"
 
-#include "host/core/Log.hpp"
+#include "host/platform/Platform.hpp"
 
 namespace game {
 
-void CustomAnalytics::CustomEvent(host::Log& log, std::string_view eventName, const host::Json::Value* details) {
-    if (details && !details->empty()) {
-        log.Info("Analytics: {} {}", eventName, host::Json::Dump(*details));
+void CustomAnalytics::CustomEvent(host::Engine& engine, std::string_view eventName, const host::Json::Value* details) {
+    host::Analytics& analytics = engine.Get<host::Platform>().analytics();
+    if (details) {
+        analytics.CustomEvent(eventName, *details);
     } else {
-        log.Info("Analytics: {}", eventName);
+        analytics.CustomEvent(eventName);
     }
 }
 

@@ -4,13 +4,13 @@
 #include <string_view>
 
 namespace host {
-class Log;
+class Engine;
 }
 
 namespace game {
 
-// The single door to the analytics service: a named event with optional details. Until the
-// analytics service is connected, events are written to the log as "Analytics: <name>".
+// The single door to the analytics service (the engine's platform layer): a named event with
+// optional details. Also the table of the game's event names.
 class CustomAnalytics {
 public:
     static constexpr const char* AD_CHARACTER = "AD_Character";
@@ -27,8 +27,9 @@ public:
     static constexpr const char* CROSS_PROMO_OPENED = "CrossPromoOpen";
     static constexpr const char* CROSS_PROMO_OPENED_BUTTON = "CrossPromoOpenButton";
 
-    // details may be null (no details).
-    static void CustomEvent(host::Log& log, std::string_view eventName, const host::Json::Value* details = nullptr);
+    // details may be null (no details); both go to the service unchanged.
+    static void CustomEvent(host::Engine& engine, std::string_view eventName,
+                            const host::Json::Value* details = nullptr);
 };
 
 }  // namespace game

@@ -3,8 +3,9 @@
 
 namespace game {
 
-// Tuning that can change after release. The values are static so every part reads them
-// without a reference; they hold their built-in defaults from the loader's creation on.
+// Tuning that can change after release, from the remote-settings service. The values are
+// static so every part reads them without a reference; they hold their built-in defaults
+// from the loader's creation on and follow every update the service reports.
 class RemoteSettingLoader : public host::Behaviour {
 public:
     static constexpr int DefaultContinueCounter = 2;
@@ -12,8 +13,11 @@ public:
     static int ContinueCounter;
 
     void Awake() override;
-    // Called when the remote-settings service reports new values.
-    void HandleRemoteUpdate(int continueCounter);
+    void OnDestroy() override;
+    void HandleRemoteUpdate();
+
+private:
+    int listener_ = 0;
 };
 
 }  // namespace game

@@ -1,13 +1,15 @@
 #pragma once
-// A scripted key-value store and a standing clock, connected to the game's data facade for
-// the lifetime of a test and disconnected afterwards.
-#include "host/core/Log.hpp"
+// The game's data facade connected to an engine's platform, with a scripted key-value store
+// installed there and the platform's scripted clock set to a known instant. Disconnected
+// afterwards.
+#include "host/core/Engine.hpp"
 #include "host/platform/DateService.hpp"
-#include "host/platform/ScriptedClock.hpp"
+#include "host/platform/Platform.hpp"
 #include "host/platform/ScriptedKeyValueStore.hpp"
 #include "persistence/GameDataController.hpp"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 namespace test {
@@ -18,8 +20,13 @@ public:
     static constexpr std::int64_t kNowTicks = 639'335'376'000'000'000;
     static constexpr std::int64_t kOffsetTicks = 3600 * host::DateService::kTicksPerSecond;
 
-    explicit ConnectedStore(host::Log& log) : store(log), clock(kNowTicks, kOffsetTicks), dates(clock) {
-        game::GameDataController::Connect(&store, &dates);
+    explicit ConnectedStore(host::Engine& engine)
+        : platform(engine.Get<host::Platform>()),
+          store(platform.Install(std::make_unique<host::ScriptedKeyValueStore>(engine.log()))),
+          clock(platform.scriptedClock()) {
+        clock.Set(kNowTicks);
+        clock.SetOffset(kOffsetTicks);
+        game::GameDataController::Connect(platform);
     }
     ~ConnectedStore() { game::GameDataController::Disconnect(); }
     ConnectedStore(const ConnectedStore&) = delete;
@@ -32,9 +39,9 @@ public:
                                               [](const host::ScriptedCall& c) { return c.name == "Write"; }));
     }
 
-    host::ScriptedKeyValueStore store;
-    host::ScriptedClock clock;
-    host::DateService dates;
+    host::Platform& platform;
+    host::ScriptedKeyValueStore& store;
+    host::ScriptedClock& clock;
 };
 
 }  // namespace test

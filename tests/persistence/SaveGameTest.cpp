@@ -1,8 +1,7 @@
 #include "persistence/SaveGame.hpp"
 
 #include "ConnectedStore.hpp"
-#include "host/platform/SqliteKeyValueStore.hpp"
-#include "host/platform/SystemClock.hpp"
+#include "host/platform/Platform.hpp"
 #include "persistence/GameDataController.hpp"
 #include "support/TestWorld.hpp"
 
@@ -28,7 +27,7 @@ protected:
     }
 
     test::TestWorld world;
-    test::ConnectedStore connected{world.engine.log()};
+    test::ConnectedStore connected{world.engine};
 };
 
 TEST_F(SaveGameTest, FirstLaunchReadsDefaultsAndWritesNothingUntilTheFirstSave) {
@@ -181,16 +180,14 @@ TEST_F(SaveGameTest, EveryKeyCarriesThePathPrefix) {
 TEST(SaveGameDurability, ARecordSurvivesTheProcessBeingKilledRightAfterASave) {
     std::string folder = "/tmp/skyrush-save-XXXXXX";
     ASSERT_NE(mkdtemp(folder.data()), nullptr);
-    std::filesystem::path file = std::filesystem::path(folder) / "store.db";
-    host::SystemClock clock;
-    host::DateService dates(clock);
+    host::Platform::LocalOptions options;
+    options.dataFolder = folder;
 
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         test::TestWorld world;
-        host::SqliteKeyValueStore store(file, clock, world.engine.log());
-        GameDataController::Connect(&store, &dates);
+        world.engine.Get<host::Platform>().UseLocalServices(options);
         SaveGame& save = world.Create("SaveGame").AddComponent<SaveGame>();
         save.Money = 1234;
         save.BossCounter = 3;
@@ -204,15 +201,13 @@ TEST(SaveGameDurability, ARecordSurvivesTheProcessBeingKilledRightAfterASave) {
 
     {
         test::TestWorld world;
-        host::SqliteKeyValueStore store(file, clock, world.engine.log());
-        GameDataController::Connect(&store, &dates);
+        world.engine.Get<host::Platform>().UseLocalServices(options);
         SaveGame& save = world.Create("SaveGame").AddComponent<SaveGame>();
         EXPECT_EQ(save.Money, 1234);
         EXPECT_EQ(save.BossCounter, 3);
         EXPECT_NE(save.SaveTime, -1);
-        host::DestroyImmediate(save.gameObject());
-        GameDataController::Disconnect();
     }
+    EXPECT_FALSE(GameDataController::connected());  // the record let go of the platform with its engine
     std::filesystem::remove_all(folder);
 }
 

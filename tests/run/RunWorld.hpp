@@ -28,7 +28,7 @@ namespace test {
 
 class RunWorld : public UiWorld {
 public:
-    explicit RunWorld(int width = 1080, int height = 1920) : UiWorld(width, height), connected(engine.log()) {
+    explicit RunWorld(int width = 1080, int height = 1920) : UiWorld(width, height), connected(engine) {
         engine.Get<host::Content>().SetDirectory(std::string(SKYRUSH_SOURCE_DIR) + "/tests/run/fixtures");
     }
 

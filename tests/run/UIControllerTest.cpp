@@ -1,6 +1,7 @@
 #include "run/UIController.hpp"
 
 #include "RunWorld.hpp"
+#include "host/platform/ScriptedAnalytics.hpp"
 #include "screens/MenuTreasurePopUpController.hpp"
 #include "screens/PauseUIManager.hpp"
 #include "screens/ShopPopUp.hpp"
@@ -93,7 +94,10 @@ TEST(UIControllerFlow, ANewPlayerGoesStraightIntoLevelZeroWithoutTheMap) {
     EXPECT_EQ(world.save->CurrentLevel, 0);
     EXPECT_EQ(world.save->ResetCounter, game::RemoteSettingLoader::DefaultContinueCounter);
     EXPECT_EQ(world.ui->WaveText->text(), "Tutorial");
-    EXPECT_TRUE(world.engine.log().Contains("Analytics: START Tutorial"));
+    auto& analytics = static_cast<host::ScriptedAnalytics&>(world.engine.Get<host::Platform>().analytics());
+    ASSERT_EQ(analytics.events.size(), 1u);
+    EXPECT_EQ(analytics.events[0].name, "START Tutorial");
+    EXPECT_TRUE(analytics.events[0].details.empty());
     EXPECT_EQ(std::get<std::int32_t>(world.connected.store.values.at("tries0")), 1);
 }
 
@@ -261,7 +265,7 @@ TEST(UIControllerBackKey, OnTheMapBackShowsTheQuitDialogAndBackAgainHidesIt) {
     world.PressBack();
     EXPECT_TRUE(world.Shown(world.ui->QuitPopUp));
     world.ui->QuitGame();
-    EXPECT_TRUE(world.ui->quitRequested());
+    EXPECT_TRUE(world.engine.Get<host::Platform>().app().quitRequested());
 }
 
 TEST(UIControllerBackKey, PopUpsCloseFirstInTheirOrder) {
