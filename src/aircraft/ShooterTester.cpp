@@ -12,6 +12,7 @@
 #include "host/data/Spawn.hpp"
 #include "host/input/Input.hpp"
 #include "host/render/Renderer.hpp"
+#include "host/ui/MethodRegistry.hpp"
 #include "levels/WaveController.hpp"
 #include "persistence/SaveGame.hpp"
 #include "run/UIController.hpp"
@@ -294,7 +295,7 @@ host::Sequence ShooterTester::MissileSalvo() {
 
 // ---- hits -------------------------------------------------------------------------------
 
-void ShooterTester::HitOnPlayer(glm::vec3) {
+void ShooterTester::HitOnPlayer() {
     UIController* ui = UIController::Instance;
     if (ui && ui->Paused()) return;
     if (blinkTimer_ > 0) return;
@@ -405,5 +406,6 @@ void ShooterTester::Reset() {
 }
 
 HOST_REGISTER_COMPONENT(ShooterTester);
+HOST_REGISTER_METHOD(ShooterTester, HitOnPlayer);
 
 }  // namespace game

@@ -82,8 +82,8 @@ public:
     void SetShields(bool start);
     // Places a pooled projectile at the firing point and shows it.
     void EnableBullet(host::GameObject& object, GunType type, bool shoot);
-    // The aircraft is hit; the position is not used.
-    void HitOnPlayer(glm::vec3 position = glm::vec3(0));
+    // The aircraft is hit (by enemy shots, beams and rammers; where does not matter).
+    void HitOnPlayer();
     // Plays a pooled explosion at a position.
     void HitDestroy(glm::vec3 position);
     void ReviveAnswered(bool answer);
