@@ -54,7 +54,7 @@ TEST_F(LevelContentTest, LevelOneScrollsThroughToItsGoalAndItsRecordIsStored) {
     const game::WaveLevel& level = world.waves->Levels[1];
     const float start = world.waves->Distance;
     int frames = 0;
-    while (!world.plane->completing()) {
+    while (!world.plane->IsCompleted) {
         world.Step();
         ASSERT_LT(++frames, 60 * 120) << "the goal was never reached";
     }

@@ -19,7 +19,7 @@ namespace test {
 
 class LevelWorld : public TestWorld {
 public:
-    LevelWorld() : connected(engine.log()) {}
+    LevelWorld() : connected(engine) {}
 
     // The wave controller, dormant, with one level per entry of waveCounts named "Level <i>".
     // Change its fields, then Wake().

@@ -272,7 +272,7 @@ TEST(WaveControllerBoss, TheBossAchievementFollowsTheFirstDigitOfTheLevelName) {
         EXPECT_EQ(world.save->TotalKillCounter, 12);
         EXPECT_EQ(world.save->KillCounter, 0);
         EXPECT_FALSE(world.waves->BossMode);
-        EXPECT_TRUE(world.plane->completing());  // the run controller's LevelCompleted ran
+        EXPECT_TRUE(world.plane->IsCompleted);  // the run controller's LevelCompleted ran
         EXPECT_TRUE(world.engine.log().Contains(std::string("Analytics: COMPLETED ") + c.name));
     }
 }

@@ -125,7 +125,7 @@ TEST(WaveDetailsLevel, EmptyWavesScrollThroughAndTheGoalCompletesTheLevelOnce) {
 
     // Wave 2 starts after 23.5 + 31.5 units; its goal stands 26 further on.
     int frames = 0;
-    while (!world.plane->completing()) {
+    while (!world.plane->IsCompleted) {
         ASSERT_FALSE(line->hit());
         world.Step();
         ASSERT_LT(++frames, 60 * 40);

@@ -396,7 +396,7 @@ TEST(UIControllerVictory, ACompletedLevelShowsVictoryAndClosingItReturnsToTheMap
     world.StartLevelFromMap(1);
     world.waves->StageScore = 50;  // what the try has scored
     world.Run(5.0f);  // the goal line passes the plane after 49.5 units at 10 a second
-    EXPECT_TRUE(world.plane->completing());
+    EXPECT_TRUE(world.plane->IsCompleted);
     world.Run(1.3f);
     ASSERT_TRUE(world.Shown(world.ui->VictoryPopUp));
     EXPECT_FALSE(world.waves->running());
