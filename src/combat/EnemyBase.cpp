@@ -1,10 +1,167 @@
 #include "combat/EnemyBase.hpp"
 
+#include "aircraft/CameraShake.hpp"
+#include "aircraft/Health.hpp"
+#include "aircraft/PlayerRoot.hpp"
+#include "aircraft/ShooterTester.hpp"
+#include "host/anim/Animator.hpp"
+#include "host/core/GameObject.hpp"
+#include "host/core/Random.hpp"
 #include "host/core/Registry.hpp"
+#include "host/core/Time.hpp"
+#include "host/render/MeshRenderer.hpp"
+#include "levels/WaveController.hpp"
+#include "levels/WaveDetails.hpp"
+#include "persistence/SaveGame.hpp"
+#include "pickups/ComboController.hpp"
+#include "pickups/ObjectSpawner.hpp"
+#include "pickups/ScoreEffectController.hpp"
+#include "run/UIController.hpp"
+
+#include <cmath>
 
 namespace game {
 
-void EnemyBase::Reset() { ++resets_; }
+void EnemyBase::Bind(host::Fields& f) {
+    f("Health", Health);
+    f("IsBoss", IsBoss);
+    f("ExplosionTakesHealth", ExplosionTakesHealth);
+    f("Ship", Ship);
+    f("PlaneRenderer", PlaneRenderer);
+    f("BlinkMaterial", BlinkMaterial);
+    f("HitEffect", HitEffect);
+    f("ManyCoins", ManyCoins);
+    f("DestroyScore", DestroyScore);
+    f("CollectableProbability", CollectableProbability);
+}
+
+bool EnemyBase::RunPaused() {
+    const UIController* ui = UIController::Instance;
+    return ui && ui->Paused();
+}
+
+bool EnemyBase::Frozen() {
+    const UIController* ui = UIController::Instance;
+    return ui && (ui->Paused() || ui->BoomTime());
+}
+
+void EnemyBase::Awake() {
+    if (!Ship) Ship = &transform();
+    if (IsBoss) Ship->gameObject().SetTag(kBossTag);
+    IsBasic = gameObject().name().find("Basic") != std::string::npos;
+    maxHealth_ = Health;
+    startPosition_ = Ship->localPosition();
+    health_ = GetComponentInChildren<game::Health>(true);
+    wave_ = GetComponentInParent<WaveDetails>(true);
+    if (PlaneRenderer) {
+        basicMaterial_ = PlaneRenderer->sharedMaterial();
+        blinkMaterial_ = std::make_shared<host::Material>(BlinkMaterial);
+    }
+}
+
+void EnemyBase::Update() {
+    if (Frozen()) return;
+    const float dt = time().deltaTime();
+    host::GameObject& ship = Ship->gameObject();
+    if (Destroyed && ship.activeSelf()) ship.SetActive(false);
+    if (PlaneRenderer && ship.activeSelf() && blinkTimer_ > 0) {
+        blinkTimer_ -= dt;
+        ShowBlink(std::sin((1 - blinkTimer_) * kBlinkFrequency) < 0);
+        if (blinkTimer_ <= 0) ShowBlink(false);
+    }
+    StateTimer += dt;
+    if (hitEffectOn && StateTimer > hitEffectTimer + kHitFlashTime) {
+        if (HitEffect) HitEffect->SetActive(false);
+        hitEffectOn = false;
+    }
+}
+
+void EnemyBase::ShowBlink(bool blink) {
+    const std::shared_ptr<host::Material>& wanted = blink ? blinkMaterial_ : basicMaterial_;
+    if (wanted && PlaneRenderer->sharedMaterial() != wanted) PlaneRenderer->SetSharedMaterial(wanted);
+}
+
+void EnemyBase::Hit(float hitPower) {
+    Health -= hitPower;
+    if (!health_) health_ = GetComponentInChildren<game::Health>(true);
+    if (health_) health_->SetHealth(maxHealth_ > 0 ? Health / maxHealth_ : 0, hitPower < 0);
+    if (HitEffect && hitPower > 0 && Health > 0) {
+        HitEffect->SetActive(true);
+        if (auto* anim = HitEffect->GetComponent<host::Animator>()) anim->Play(kHitFlashState, -1, 0);
+        hitEffectOn = true;
+        hitEffectTimer = StateTimer;
+    }
+}
+
+void EnemyBase::StartBlink(float blinkTime) {
+    if (!PlaneRenderer || blinkTimer_ > 0) return;
+    blinkTimer_ = blinkTime;
+}
+
+void EnemyBase::DropCoins() {
+    float chance = static_cast<float>(CollectableProbability);
+    if (const PlayerRoot* player = PlayerRoot::Instance; player && player->CurrentPlane == kCoinBoostPlane)
+        chance *= kCoinBoostFactor;
+    const float u = random().value();
+    if (100 * u > chance) return;
+    ObjectSpawner* spawner = ObjectSpawner::Instance;
+    if (!spawner) return;
+    host::Transform* parent = wave_ ? &wave_->transform() : nullptr;
+    if (ManyCoins) {
+        const glm::vec3 p = Ship->position();
+        const glm::vec3 back(0, 0, -1), right(1, 0, 0);
+        spawner->ShootCoin(p + back, parent);
+        spawner->ShootCoin(p - back, parent);
+        spawner->ShootCoin(p + right, parent);
+        spawner->ShootCoin(p - right, parent);
+    }
+    spawner->ShootCoin(*this);
+}
+
+void EnemyBase::DestroyEnemy() {
+    Destroyed = true;
+    if (CameraShake* shake = CameraShake::Instance) shake->StartShake(kShakeTime, glm::vec3(0, kShakeUp, 0));
+    DropCoins();
+    const int combo = ComboController::Instance ? ComboController::Instance->Combo() : 1;
+    int score = 10 * DestroyScore;
+    if (combo >= 2) score += 5 * combo;
+    if (ScoreEffectController* effects = ScoreEffectController::Instance)
+        effects->ShootEffect(Ship->position(), score, false);
+    WaveController* waves = WaveController::Instance;
+    if (waves) {
+        waves->StageEnemyKills += score;
+        waves->StageScore += score;
+    }
+    if (SaveGame* save = SaveGame::Instance) {
+        if (IsBoss) {
+            save->TotalKillCounter += save->KillCounter;
+            save->KillCounter = 0;
+        } else {
+            save->KillCounter += DestroyScore;
+        }
+    }
+    if (IsBoss && waves) waves->NextWave();
+    if (const PlayerRoot* player = PlayerRoot::Instance; player && player->Shooter)
+        player->Shooter->HitDestroy(Ship->position());
+    Ship->gameObject().SetActive(false);
+}
+
+void EnemyBase::Reset() {
+    ++resets_;
+    Ship->gameObject().SetActive(true);
+    if (Health < maxHealth_) Health = maxHealth_;
+    if (!health_) health_ = GetComponentInChildren<game::Health>(true);
+    if (health_) health_->SetHealth(1, true);
+    Ship->SetLocalPosition(startPosition_);
+    Destroyed = false;
+    StateTimer = 0;
+    // The enemy's weapons are reset here too once they exist.
+}
+
+void EnemyBase::Disable() {
+    Destroyed = true;
+    Ship->gameObject().SetActive(false);
+}
 
 HOST_REGISTER_COMPONENT(EnemyBase);
 

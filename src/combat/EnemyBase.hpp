@@ -1,16 +1,90 @@
 #pragma once
 #include "host/core/Behaviour.hpp"
+#include "host/render/Material.hpp"
+
+#include <glm/vec3.hpp>
+#include <memory>
+
+namespace host {
+class MeshRenderer;
+}
 
 namespace game {
 
-// An enemy of a wave. Minimal for now: the wave resets it at every try; health, hits and death come with the enemies.
+class Health;
+class WaveDetails;
+
+// An enemy of a wave: its health, the hit flash, the pre-fire blink and the death sequence
+// that pays out score, combo, coins and kill counts. Enemies are never destroyed as scene
+// objects: death hides Ship and sets Destroyed, and the wave's Reset brings the enemy back.
+//
+// Ship is the visible, colliding body. Its collider reaches the behaviours of the enemy's
+// root through a rigid body there, so projectiles find the enemy with GetComponentInParent.
+// When the scene data leaves Ship unset, the enemy's own object is its body.
 class EnemyBase : public host::Behaviour {
 public:
-    // Back to the state of a fresh try (for now it only counts the resets).
-    void Reset();
+    static constexpr float kHitFlashTime = 0.3f;
+    static constexpr float kBlinkFrequency = 60;
+    static constexpr float kShakeTime = 0.4f;
+    static constexpr float kShakeUp = 0.12f;
+    static constexpr float kCoinBoostFactor = 1.2f;
+    static constexpr int kCoinBoostPlane = 1;  // the hangar's "CARGO" plane, whose extra is the coin boost
+    static constexpr const char* kHitFlashState = "EnemyHitFlash";
+    static constexpr const char* kBossTag = "ENEMY";
+
+    float Health = 1;
+    bool IsBoss = false;
+    bool ExplosionTakesHealth = false;
+    host::Transform* Ship = nullptr;
+    host::MeshRenderer* PlaneRenderer = nullptr;
+    host::Material BlinkMaterial{"EnemyBlink"};
+    host::GameObject* HitEffect = nullptr;
+    bool ManyCoins = false;
+    bool hitEffectOn = false;
+    float hitEffectTimer = 0;
+    int DestroyScore = 1;
+    int CollectableProbability = 0;
+    float StateTimer = 0;
+    bool Destroyed = false;
+    bool IsBasic = false;
+
+    void Bind(host::Fields& f) override;
+    void Awake() override;
+    void Update() override;
+
+    // Takes damage (a negative value heals). It never kills: callers test Health and call
+    // DestroyEnemy themselves.
+    void Hit(float hitPower);
+    // The death sequence with all its rewards.
+    void DestroyEnemy();
+    // Dead without rewards.
+    void Disable();
+    // Alive again at full health (a raised health stays), at the start position.
+    virtual void Reset();
+    // The blink before the enemy fires; ignored while one is running.
+    void StartBlink(float blinkTime);
+
+    float maxHealth() const { return maxHealth_; }
+    float blinkTimer() const { return blinkTimer_; }
+    WaveDetails* wave() const { return wave_; }
     int resets() const { return resets_; }
 
+protected:
+    // The run is paused or in time freeze: enemies stand still.
+    static bool Frozen();
+    static bool RunPaused();
+
 private:
+    void DropCoins();
+    void ShowBlink(bool blink);
+
+    game::Health* health_ = nullptr;
+    float maxHealth_ = 1;
+    glm::vec3 startPosition_{0};
+    WaveDetails* wave_ = nullptr;
+    std::shared_ptr<host::Material> basicMaterial_;
+    std::shared_ptr<host::Material> blinkMaterial_;
+    float blinkTimer_ = 0;
     int resets_ = 0;
 };
 

@@ -2,9 +2,10 @@
 
 #include "aircraft/PlayerRoot.hpp"
 #include "aircraft/ShooterTester.hpp"
-#include "host/physics/Collider.hpp"
+#include "host/core/GameObject.hpp"
 #include "host/core/Registry.hpp"
 #include "host/core/Time.hpp"
+#include "host/physics/Collider.hpp"
 
 namespace game {
 
@@ -16,7 +17,7 @@ void EnemyKiller::TouchPlayer() {
 }
 
 void EnemyKiller::OnTriggerEnter(host::Collider& other) {
-    if (other.GetComponentInParent<PlayerRoot>(true)) TouchPlayer();
+    if (other.gameObject().GetComponentInParent<PlayerRoot>(true)) TouchPlayer();
 }
 
 void EnemyKiller::Update() {

@@ -1,0 +1,17 @@
+#include "combat/SpreadBullet.hpp"
+
+#include "host/core/Registry.hpp"
+#include "host/core/Time.hpp"
+#include "host/core/Transform.hpp"
+#include "run/UIController.hpp"
+
+namespace game {
+
+void SpreadBullet::Update() {
+    if (UIController::Instance && UIController::Instance->Paused()) return;
+    transform().Translate(glm::vec3(-kSpeed * time().deltaTime(), 0, 0));
+}
+
+HOST_REGISTER_COMPONENT(SpreadBullet);
+
+}  // namespace game
