@@ -57,7 +57,8 @@ void MovingEnemy::Update() {
     host::Transform& ship = *Ship;
     glm::vec3 p = ship.position();
     const glm::vec3 right = transform().right();
-    if (std::abs((p + right * dt * easing * 3.0f).x) < kFieldEdge) p += right * dt * easing;
+    // The side step stays inside the play field's lateral band (world z).
+    if (std::abs((p + right * dt * easing * 3.0f).z) < kFieldEdge) p += right * dt * easing;
     p.x -= MoveSpeed * dt;
     ship.SetPosition(p);
 
