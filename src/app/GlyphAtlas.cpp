@@ -1,0 +1,136 @@
+#include "app/GlyphAtlas.hpp"
+
+#include <stb_truetype.h>
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace app {
+
+GlyphAtlas::~GlyphAtlas() {
+    if (texture_) SDL_DestroyTexture(texture_);
+}
+
+bool GlyphAtlas::Load(const std::string& fontPath, std::string& error) {
+    std::ifstream file(fontPath, std::ios::binary);
+    if (!file) {
+        error = fmt::format("{}: cannot open the font file", fontPath);
+        return false;
+    }
+    std::vector<unsigned char> font((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    stbtt_fontinfo info;
+    if (font.empty() || !stbtt_InitFont(&info, font.data(), stbtt_GetFontOffsetForIndex(font.data(), 0))) {
+        error = fmt::format("{}: not a TrueType font", fontPath);
+        return false;
+    }
+
+    // The bottom rows stay free for the white block.
+    constexpr int kWhiteRows = 4;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kWidth) * kHeight, 0);
+    std::vector<stbtt_packedchar> packed(kLast - kFirst + 1);
+    stbtt_pack_context pack;
+    if (!stbtt_PackBegin(&pack, pixels.data(), kWidth, kHeight - kWhiteRows, kWidth, 1, nullptr)) {
+        error = fmt::format("{}: cannot start packing glyphs", fontPath);
+        return false;
+    }
+    stbtt_PackSetOversampling(&pack, 2, 2);
+    stbtt_PackSetSkipMissingCodepoints(&pack, 1);
+    int ok = stbtt_PackFontRange(&pack, font.data(), 0, kBakedSize, static_cast<int>(kFirst),
+                                 static_cast<int>(packed.size()), packed.data());
+    stbtt_PackEnd(&pack);
+    if (!ok) {
+        error = fmt::format("{}: the glyphs do not fit the atlas", fontPath);
+        return false;
+    }
+    for (int y = kHeight - kWhiteRows; y < kHeight; ++y)
+        for (int x = 0; x < kWhiteRows; ++x) pixels[static_cast<std::size_t>(y) * kWidth + x] = 255;
+    whiteU_ = 2.0f / kWidth;
+    whiteV_ = (kHeight - 2.0f) / kHeight;
+
+    float scale = stbtt_ScaleForPixelHeight(&info, kBakedSize);
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
+    ascent_ = ascent * scale;
+    descent_ = -descent * scale;
+    lineGap_ = gap * scale;
+
+    glyphs_.assign(packed.size(), Glyph{});
+    for (std::size_t i = 0; i < packed.size(); ++i) {
+        const stbtt_packedchar& p = packed[i];
+        Glyph& g = glyphs_[i];
+        g.present = stbtt_FindGlyphIndex(&info, static_cast<int>(kFirst + i)) != 0 || kFirst + i == ' ';
+        g.u0 = p.x0 / float(kWidth);
+        g.v0 = p.y0 / float(kHeight);
+        g.u1 = p.x1 / float(kWidth);
+        g.v1 = p.y1 / float(kHeight);
+        g.x0 = p.xoff;
+        g.y0 = p.yoff;
+        g.x1 = p.xoff2;
+        g.y1 = p.yoff2;
+        g.advance = p.xadvance;
+    }
+    missing_ = glyphs_['?' - kFirst];
+    pixels_ = std::move(pixels);
+    if (texture_) {
+        SDL_DestroyTexture(texture_);
+        texture_ = nullptr;
+    }
+    return true;
+}
+
+SDL_Texture* GlyphAtlas::Texture(SDL_Renderer* renderer) {
+    if (texture_ && textureOwner_ == renderer) return texture_;
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    if (pixels_.empty()) return nullptr;
+    // White texels whose alpha is the glyph coverage: vertex colours tint them.
+    std::vector<std::uint32_t> argb(pixels_.size());
+    for (std::size_t i = 0; i < pixels_.size(); ++i) argb[i] = (std::uint32_t(pixels_[i]) << 24) | 0x00FFFFFFu;
+    texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kWidth, kHeight);
+    if (!texture_) return nullptr;
+    SDL_UpdateTexture(texture_, nullptr, argb.data(), kWidth * 4);
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+    textureOwner_ = renderer;
+    return texture_;
+}
+
+const GlyphAtlas::Glyph& GlyphAtlas::Find(std::uint32_t codepoint) const {
+    if (codepoint >= kFirst && codepoint <= kLast) {
+        const Glyph& g = glyphs_[codepoint - kFirst];
+        if (g.present) return g;
+    }
+    return missing_;
+}
+
+float GlyphAtlas::MeasureLine(std::string_view utf8, float size) const {
+    if (glyphs_.empty()) return 0;
+    float width = 0;
+    for (std::size_t i = 0; i < utf8.size();) width += Find(NextCodepoint(utf8, i)).advance;
+    return width * size / kBakedSize;
+}
+
+std::uint32_t GlyphAtlas::NextCodepoint(std::string_view text, std::size_t& i) {
+    auto byte = [&](std::size_t k) { return static_cast<std::uint8_t>(text[k]); };
+    std::uint8_t b = byte(i);
+    int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
+    if (extra < 0 || i + extra >= text.size()) {
+        ++i;
+        return '?';
+    }
+    std::uint32_t cp = extra == 0 ? b : extra == 1 ? (b & 0x1Fu) : extra == 2 ? (b & 0x0Fu) : (b & 0x07u);
+    for (int k = 1; k <= extra; ++k) {
+        std::uint8_t c = byte(i + k);
+        if ((c & 0xC0) != 0x80) {
+            ++i;
+            return '?';
+        }
+        cp = (cp << 6) | (c & 0x3Fu);
+    }
+    i += extra + 1;
+    return cp;
+}
+
+}  // namespace app

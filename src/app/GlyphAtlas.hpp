@@ -1,0 +1,63 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+// The glyphs of one font baked once into a texture (stb_truetype), for drawing text at any
+// size by scaling. Also holds a block of white texels so that plain shapes can share the
+// texture with text and go out in the same draw call.
+class GlyphAtlas {
+public:
+    static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    static constexpr float kBakedSize = 48.0f;  // pixel height the glyphs are baked at
+
+    struct Glyph {
+        float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // texture coordinates
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // quad relative to the pen on the baseline, baked pixels
+        float advance = 0;
+        bool present = false;
+    };
+
+    // Loads the font file and bakes it; on failure returns false and sets error.
+    bool Load(const std::string& fontPath, std::string& error);
+    // The texture, created on first use for this renderer.
+    SDL_Texture* Texture(SDL_Renderer* renderer);
+    bool loaded() const { return !pixels_.empty(); }
+
+    // The glyph of a code point, or of '?' when the font or the atlas lacks it.
+    const Glyph& Find(std::uint32_t codepoint) const;
+    float ascent() const { return ascent_; }    // above the baseline, baked pixels
+    float descent() const { return descent_; }  // below the baseline (positive), baked pixels
+    float lineGap() const { return lineGap_; }
+    float whiteU() const { return whiteU_; }
+    float whiteV() const { return whiteV_; }
+
+    // Width of one line of text at a pixel size (no line breaks).
+    float MeasureLine(std::string_view utf8, float size) const;
+
+    // Decodes one UTF-8 code point at text[i], advancing i; malformed bytes read as '?'.
+    static std::uint32_t NextCodepoint(std::string_view text, std::size_t& i);
+
+    ~GlyphAtlas();
+
+private:
+    static constexpr int kWidth = 1024;
+    static constexpr int kHeight = 512;
+    static constexpr std::uint32_t kFirst = 32;
+    static constexpr std::uint32_t kLast = 383;  // Latin-1 and Latin Extended-A
+
+    std::vector<std::uint8_t> pixels_;  // coverage, kWidth x kHeight
+    std::vector<Glyph> glyphs_;         // kFirst..kLast
+    Glyph missing_;
+    float ascent_ = 0, descent_ = 0, lineGap_ = 0;
+    float whiteU_ = 0, whiteV_ = 0;
+    SDL_Texture* texture_ = nullptr;
+    SDL_Renderer* textureOwner_ = nullptr;
+};
+
+}  // namespace app

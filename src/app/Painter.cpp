@@ -1,0 +1,190 @@
+#include "app/Painter.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace app {
+
+namespace {
+constexpr float kDeg2Rad = 3.14159265358979f / 180.0f;
+
+glm::vec2 OnCircle(glm::vec2 center, float radius, float degrees) {
+    float a = degrees * kDeg2Rad;
+    return {center.x + std::sin(a) * radius, center.y - std::cos(a) * radius};
+}
+}  // namespace
+
+Painter::Painter(GlyphAtlas& atlas) : atlas_(atlas) {
+    vertices_.reserve(3 * 8192);
+    scratch_.reserve(256);
+}
+
+void Painter::Begin(SDL_Renderer* renderer) {
+    renderer_ = renderer;
+    vertices_.clear();
+}
+
+void Painter::Flush() {
+    if (!renderer_ || vertices_.empty()) return;
+    SDL_Texture* texture = atlas_.Texture(renderer_);
+    if (!texture) {
+        // Without a font the shapes still show: every solid vertex samples the same texel.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    vertices_.clear();
+}
+
+void Painter::Vertex(glm::vec2 p, SDL_Color c, float u, float v) {
+    vertices_.push_back(SDL_Vertex{{p.x, p.y}, c, {u, v}});
+}
+
+int Painter::Segments(float radius, float sweepDegrees) {
+    int full = std::clamp(static_cast<int>(radius * 0.75f), 12, 64);
+    return std::max(2, static_cast<int>(std::ceil(full * std::abs(sweepDegrees) / 360.0f)));
+}
+
+void Painter::Triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, SDL_Color color) {
+    SolidVertex(a, color);
+    SolidVertex(b, color);
+    SolidVertex(c, color);
+}
+
+void Painter::Quad(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d, SDL_Color color) {
+    Triangle(a, b, c, color);
+    Triangle(a, c, d, color);
+}
+
+void Painter::Rect(const SDL_FRect& r, SDL_Color color) {
+    if (r.w <= 0 || r.h <= 0) return;
+    Quad({r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}, color);
+}
+
+void Painter::Gradient(const SDL_FRect& r, SDL_Color top, SDL_Color bottom) {
+    if (r.w <= 0 || r.h <= 0) return;
+    glm::vec2 a{r.x, r.y}, b{r.x + r.w, r.y}, c{r.x + r.w, r.y + r.h}, d{r.x, r.y + r.h};
+    SolidVertex(a, top);
+    SolidVertex(b, top);
+    SolidVertex(c, bottom);
+    SolidVertex(a, top);
+    SolidVertex(c, bottom);
+    SolidVertex(d, bottom);
+}
+
+void Painter::Polygon(const glm::vec2* points, int count, SDL_Color color) {
+    for (int i = 1; i + 1 < count; ++i) Triangle(points[0], points[i], points[i + 1], color);
+}
+
+void Painter::RoundedRect(const SDL_FRect& r, float radius, SDL_Color color) {
+    if (r.w <= 0 || r.h <= 0) return;
+    radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) * 0.5f);
+    if (radius < 0.5f) {
+        Rect(r, color);
+        return;
+    }
+    int n = Segments(radius, 90);
+    scratch_.clear();
+    const glm::vec2 centers[4] = {{r.x + r.w - radius, r.y + radius},
+                                  {r.x + r.w - radius, r.y + r.h - radius},
+                                  {r.x + radius, r.y + r.h - radius},
+                                  {r.x + radius, r.y + radius}};
+    for (int corner = 0; corner < 4; ++corner)
+        for (int i = 0; i <= n; ++i)
+            scratch_.push_back(OnCircle(centers[corner], radius, 90.0f * corner + 90.0f * i / n));
+    Polygon(scratch_.data(), static_cast<int>(scratch_.size()), color);
+}
+
+void Painter::RoundedOutline(const SDL_FRect& r, float radius, float width, SDL_Color color) {
+    if (r.w <= 0 || r.h <= 0 || width <= 0) return;
+    radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) * 0.5f);
+    width = std::min(width, std::min(r.w, r.h) * 0.5f);
+    float inner = std::max(0.0f, radius - width);
+    // Straight sides, then the four corners as ring quarters.
+    Rect({r.x + radius, r.y, r.w - 2 * radius, width}, color);
+    Rect({r.x + radius, r.y + r.h - width, r.w - 2 * radius, width}, color);
+    Rect({r.x, r.y + radius, width, r.h - 2 * radius}, color);
+    Rect({r.x + r.w - width, r.y + radius, width, r.h - 2 * radius}, color);
+    const glm::vec2 centers[4] = {{r.x + r.w - radius, r.y + radius},
+                                  {r.x + r.w - radius, r.y + r.h - radius},
+                                  {r.x + radius, r.y + r.h - radius},
+                                  {r.x + radius, r.y + radius}};
+    for (int corner = 0; corner < 4; ++corner) Arc(centers[corner], radius, inner, 90.0f * corner, 90.0f, color);
+}
+
+void Painter::Circle(glm::vec2 center, float radius, SDL_Color color) { Arc(center, radius, 0, 0, 360, color); }
+
+void Painter::Arc(glm::vec2 center, float outer, float inner, float startDegrees, float sweepDegrees,
+                  SDL_Color color) {
+    if (outer <= 0 || sweepDegrees == 0) return;
+    int n = Segments(outer, sweepDegrees);
+    for (int i = 0; i < n; ++i) {
+        float a0 = startDegrees + sweepDegrees * i / n;
+        float a1 = startDegrees + sweepDegrees * (i + 1) / n;
+        glm::vec2 o0 = OnCircle(center, outer, a0), o1 = OnCircle(center, outer, a1);
+        if (inner <= 0) {
+            Triangle(center, o0, o1, color);
+        } else {
+            Quad(o0, o1, OnCircle(center, inner, a1), OnCircle(center, inner, a0), color);
+        }
+    }
+}
+
+void Painter::Line(glm::vec2 a, glm::vec2 b, float width, SDL_Color color) {
+    glm::vec2 d = b - a;
+    float length = std::sqrt(d.x * d.x + d.y * d.y);
+    if (length <= 0) return;
+    glm::vec2 side = glm::vec2(-d.y, d.x) * (0.5f * width / length);
+    Quad(a + side, b + side, b - side, a - side, color);
+}
+
+float Painter::LineHeight(float size) const {
+    return (atlas_.ascent() + atlas_.descent() + atlas_.lineGap()) * size / GlyphAtlas::kBakedSize;
+}
+
+glm::vec2 Painter::Text(std::string_view utf8, glm::vec2 pen, float size, SDL_Color color) {
+    if (!atlas_.loaded()) return pen;
+    float k = size / GlyphAtlas::kBakedSize;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const GlyphAtlas::Glyph& g = atlas_.Find(GlyphAtlas::NextCodepoint(utf8, i));
+        if (g.x1 > g.x0) {
+            glm::vec2 p0{pen.x + g.x0 * k, pen.y + g.y0 * k};
+            glm::vec2 p1{pen.x + g.x1 * k, pen.y + g.y1 * k};
+            Vertex(p0, color, g.u0, g.v0);
+            Vertex({p1.x, p0.y}, color, g.u1, g.v0);
+            Vertex(p1, color, g.u1, g.v1);
+            Vertex(p0, color, g.u0, g.v0);
+            Vertex(p1, color, g.u1, g.v1);
+            Vertex({p0.x, p1.y}, color, g.u0, g.v1);
+        }
+        pen.x += g.advance * k;
+    }
+    return pen;
+}
+
+void Painter::TextBox(std::string_view utf8, const SDL_FRect& r, float size, SDL_Color color, TextAlign horizontal,
+                      TextAlign vertical, float lineSpacing) {
+    if (!atlas_.loaded() || utf8.empty()) return;
+    int lines = 1 + static_cast<int>(std::count(utf8.begin(), utf8.end(), '\n'));
+    float lineHeight = LineHeight(size) * lineSpacing;
+    float k = size / GlyphAtlas::kBakedSize;
+    float textHeight = (lines - 1) * lineHeight + (atlas_.ascent() + atlas_.descent()) * k;
+    float top = vertical == TextAlign::Start    ? r.y
+                : vertical == TextAlign::Center ? r.y + (r.h - textHeight) * 0.5f
+                                                : r.y + r.h - textHeight;
+    float baseline = top + atlas_.ascent() * k;
+    std::size_t start = 0;
+    while (start <= utf8.size()) {
+        std::size_t end = utf8.find('\n', start);
+        if (end == std::string_view::npos) end = utf8.size();
+        std::string_view line = utf8.substr(start, end - start);
+        float width = atlas_.MeasureLine(line, size);
+        float x = horizontal == TextAlign::Start    ? r.x
+                  : horizontal == TextAlign::Center ? r.x + (r.w - width) * 0.5f
+                                                    : r.x + r.w - width;
+        Text(line, {x, baseline}, size, color);
+        baseline += lineHeight;
+        start = end + 1;
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,59 @@
+#pragma once
+#include "app/GlyphAtlas.hpp"
+
+#include <SDL.h>
+#include <glm/vec2.hpp>
+
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+enum class TextAlign { Start, Center, End };
+
+// Flat 2D shapes and text in screen pixels (origin top left), batched into one vertex list
+// that shares the glyph atlas texture and is drawn with one call per flush. Buffers are
+// kept between frames.
+class Painter {
+public:
+    explicit Painter(GlyphAtlas& atlas);
+
+    void Begin(SDL_Renderer* renderer);
+    void Flush();  // draws what was added since the last flush
+
+    void Triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, SDL_Color color);
+    void Quad(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d, SDL_Color color);  // corners in order
+    void Rect(const SDL_FRect& r, SDL_Color color);
+    // A vertical blend from the top colour to the bottom colour.
+    void Gradient(const SDL_FRect& r, SDL_Color top, SDL_Color bottom);
+    void RoundedRect(const SDL_FRect& r, float radius, SDL_Color color);
+    void RoundedOutline(const SDL_FRect& r, float radius, float width, SDL_Color color);
+    void Polygon(const glm::vec2* points, int count, SDL_Color color);  // convex, as a fan
+    void Circle(glm::vec2 center, float radius, SDL_Color color);
+    // A ring or a filled sector: angles in degrees, 0 at the top, growing clockwise.
+    void Arc(glm::vec2 center, float outer, float inner, float startDegrees, float sweepDegrees, SDL_Color color);
+    // A thick segment.
+    void Line(glm::vec2 a, glm::vec2 b, float width, SDL_Color color);
+
+    // One line of text with its baseline starting at pen; returns the pen after it.
+    glm::vec2 Text(std::string_view utf8, glm::vec2 pen, float size, SDL_Color color);
+    // Lines separated by '\n', aligned inside a rectangle.
+    void TextBox(std::string_view utf8, const SDL_FRect& r, float size, SDL_Color color, TextAlign horizontal,
+                 TextAlign vertical, float lineSpacing = 1.0f);
+    float LineHeight(float size) const;
+
+    GlyphAtlas& atlas() { return atlas_; }
+    int verticesQueued() const { return static_cast<int>(vertices_.size()); }
+
+private:
+    void Vertex(glm::vec2 p, SDL_Color c, float u, float v);
+    void SolidVertex(glm::vec2 p, SDL_Color c) { Vertex(p, c, atlas_.whiteU(), atlas_.whiteV()); }
+    static int Segments(float radius, float sweepDegrees);
+
+    GlyphAtlas& atlas_;
+    SDL_Renderer* renderer_ = nullptr;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<glm::vec2> scratch_;
+};
+
+}  // namespace app

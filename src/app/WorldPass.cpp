@@ -1,0 +1,174 @@
+#include "app/WorldPass.hpp"
+
+#include <glm/geometric.hpp>
+#include <glm/vec4.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace app {
+
+namespace {
+
+constexpr float kMinW = 1e-5f;
+
+std::uint8_t ToByte(float v) {
+    v = std::clamp(v, 0.0f, 1.0f);
+    return static_cast<std::uint8_t>(std::lround(v * 255.0f));
+}
+
+// Whether every vertex lies outside one of the four side planes of the clip volume.
+bool OutsideSides(const glm::vec4* c) {
+    for (int axis = 0; axis < 2; ++axis) {
+        if (c[0][axis] > c[0].w && c[1][axis] > c[1].w && c[2][axis] > c[2].w) return true;
+        if (c[0][axis] < -c[0].w && c[1][axis] < -c[1].w && c[2][axis] < -c[2].w) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+SDL_Color ToSdl(host::Color c) { return SDL_Color{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+WorldPass::WorldPass() {
+    vertices_.reserve(3 * 8192);
+    order_.reserve(8192);
+    sorted_.reserve(3 * 8192);
+}
+
+void WorldPass::Begin(const WorldView& view) {
+    view_ = view;
+    glm::vec3 toLight = -view.lightDirection;
+    float length = glm::length(toLight);
+    toLight_ = length > 0 ? toLight / length : glm::vec3(0, 1, 0);
+    vertices_.clear();
+    order_.clear();
+}
+
+SDL_Color WorldPass::Shade(const glm::vec3& normal, const glm::vec3& center, host::Color color,
+                           host::Color emission) const {
+    float diffuse = std::max(0.0f, glm::dot(normal, toLight_)) * view_.lightIntensity;
+    host::Color lit{color.r * (view_.ambient.r + view_.lightColor.r * diffuse) + emission.r,
+                    color.g * (view_.ambient.g + view_.lightColor.g * diffuse) + emission.g,
+                    color.b * (view_.ambient.b + view_.lightColor.b * diffuse) + emission.b, color.a};
+    if (view_.fog) {
+        float distance = view_.orthographic ? std::abs(glm::dot(center - view_.eye, view_.forward))
+                                            : glm::length(center - view_.eye);
+        float keep = 1;  // share of the surface colour that survives the fog
+        switch (view_.fogMode) {
+            case WorldView::FogMode::Linear:
+                keep = view_.fogEnd > view_.fogStart ? (view_.fogEnd - distance) / (view_.fogEnd - view_.fogStart) : 1;
+                break;
+            case WorldView::FogMode::Exponential:
+                keep = std::exp(-view_.fogDensity * distance);
+                break;
+            case WorldView::FogMode::ExponentialSquared: {
+                float d = view_.fogDensity * distance;
+                keep = std::exp(-d * d);
+                break;
+            }
+        }
+        keep = std::clamp(keep, 0.0f, 1.0f);
+        lit.r = view_.fogColor.r + (lit.r - view_.fogColor.r) * keep;
+        lit.g = view_.fogColor.g + (lit.g - view_.fogColor.g) * keep;
+        lit.b = view_.fogColor.b + (lit.b - view_.fogColor.b) * keep;
+    }
+    return ToSdl(lit);
+}
+
+void WorldPass::AddMesh(const glm::vec3* positions, int vertexCount, const glm::mat4& model, host::Color color,
+                        host::Color emission) {
+    for (int i = 0; i + 2 < vertexCount; i += 3) {
+        glm::vec3 a = glm::vec3(model * glm::vec4(positions[i], 1));
+        glm::vec3 b = glm::vec3(model * glm::vec4(positions[i + 1], 1));
+        glm::vec3 c = glm::vec3(model * glm::vec4(positions[i + 2], 1));
+        glm::vec3 n = glm::cross(b - a, c - a);
+        float length = glm::length(n);
+        if (length <= 0) continue;  // degenerate
+        n /= length;
+        glm::vec3 center = (a + b + c) * (1.0f / 3.0f);
+        // Back faces: the outward normal points away from the eye.
+        float facing = view_.orthographic ? -glm::dot(n, view_.forward) : glm::dot(n, view_.eye - center);
+        if (facing <= 0) continue;
+        AddWorldTriangle(a, b, c, Shade(n, center, color, emission));
+    }
+}
+
+void WorldPass::AddBillboard(const glm::vec3& center, float size, host::Color color) {
+    glm::vec3 r = view_.right * (0.5f * size);
+    glm::vec3 u = view_.up * (0.5f * size);
+    SDL_Color c = ToSdl(color);
+    AddWorldTriangle(center - r - u, center + r - u, center + r + u, c);
+    AddWorldTriangle(center - r - u, center + r + u, center - r + u, c);
+}
+
+void WorldPass::AddWorldTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, SDL_Color color) {
+    glm::vec4 clip[3] = {view_.viewProjection * glm::vec4(a, 1), view_.viewProjection * glm::vec4(b, 1),
+                         view_.viewProjection * glm::vec4(c, 1)};
+    if (OutsideSides(clip)) return;
+    bool behind[3] = {clip[0].z < -clip[0].w || clip[0].w < kMinW, clip[1].z < -clip[1].w || clip[1].w < kMinW,
+                      clip[2].z < -clip[2].w || clip[2].w < kMinW};
+    if (!behind[0] && !behind[1] && !behind[2]) {
+        Emit(clip, 3, color);
+        return;
+    }
+    if (behind[0] && behind[1] && behind[2]) return;
+    // Clip against the near plane z = -w: keep the part in front, at most four corners.
+    glm::vec4 kept[4];
+    int count = 0;
+    for (int i = 0; i < 3; ++i) {
+        const glm::vec4& p = clip[i];
+        const glm::vec4& q = clip[(i + 1) % 3];
+        float dp = p.z + p.w;
+        float dq = q.z + q.w;
+        if (!behind[i]) kept[count++] = p;
+        if ((dp >= 0) != (dq >= 0)) {
+            float t = dp / (dp - dq);
+            glm::vec4 cut = p + (q - p) * t;
+            if (cut.w < kMinW) cut.w = kMinW;
+            kept[count++] = cut;
+        }
+    }
+    if (count >= 3) Emit(kept, count, color);
+}
+
+void WorldPass::Emit(const glm::vec4* clip, int count, SDL_Color color) {
+    float depth = 0;
+    SDL_Vertex screen[4];
+    for (int i = 0; i < count; ++i) {
+        float w = clip[i].w < kMinW ? kMinW : clip[i].w;
+        float nx = clip[i].x / w;
+        float ny = clip[i].y / w;
+        screen[i].position.x = view_.viewport.x + (nx * 0.5f + 0.5f) * view_.viewport.w;
+        screen[i].position.y = view_.viewport.y + (0.5f - ny * 0.5f) * view_.viewport.h;
+        screen[i].color = color;
+        screen[i].tex_coord = {0, 0};
+        depth += clip[i].z;
+    }
+    depth /= static_cast<float>(count);
+    for (int i = 1; i + 1 < count; ++i) {
+        order_.push_back({depth, static_cast<std::uint32_t>(vertices_.size())});
+        vertices_.push_back(screen[0]);
+        vertices_.push_back(screen[i]);
+        vertices_.push_back(screen[i + 1]);
+    }
+}
+
+void WorldPass::Finish(SDL_Renderer* renderer) {
+    if (order_.empty()) return;
+    // Far to near; ties keep the order they were added in (std::sort, unlike a stable
+    // sort, needs no scratch memory).
+    std::sort(order_.begin(), order_.end(), [](const Projected& x, const Projected& y) {
+        return x.depth != y.depth ? x.depth > y.depth : x.first < y.first;
+    });
+    sorted_.clear();
+    for (const Projected& p : order_) {
+        sorted_.push_back(vertices_[p.first]);
+        sorted_.push_back(vertices_[p.first + 1]);
+        sorted_.push_back(vertices_[p.first + 2]);
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer, nullptr, sorted_.data(), static_cast<int>(sorted_.size()), nullptr, 0);
+}
+
+}  // namespace app
