@@ -26,17 +26,13 @@ bool GlyphAtlas::Load(const std::string& fontPath, std::string& error) {
         return false;
     }
 
-    // The bottom rows stay free for the white block.
-    constexpr int kWhiteRows = 4;
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kWidth) * kHeight, 0);
     std::vector<stbtt_packedchar> packed(kLast - kFirst + 1);
     stbtt_pack_context pack;
-    if (!stbtt_PackBegin(&pack, pixels.data(), kWidth, kHeight - kWhiteRows, kWidth, 1, nullptr)) {
+    if (!stbtt_PackBegin(&pack, pixels.data(), kWidth, kHeight, kWidth, 1, nullptr)) {
         error = fmt::format("{}: cannot start packing glyphs", fontPath);
         return false;
     }
-    stbtt_PackSetOversampling(&pack, 2, 2);
-    stbtt_PackSetSkipMissingCodepoints(&pack, 1);
     int ok = stbtt_PackFontRange(&pack, font.data(), 0, kBakedSize, static_cast<int>(kFirst),
                                  static_cast<int>(packed.size()), packed.data());
     stbtt_PackEnd(&pack);
@@ -44,10 +40,6 @@ bool GlyphAtlas::Load(const std::string& fontPath, std::string& error) {
         error = fmt::format("{}: the glyphs do not fit the atlas", fontPath);
         return false;
     }
-    for (int y = kHeight - kWhiteRows; y < kHeight; ++y)
-        for (int x = 0; x < kWhiteRows; ++x) pixels[static_cast<std::size_t>(y) * kWidth + x] = 255;
-    whiteU_ = 2.0f / kWidth;
-    whiteV_ = (kHeight - 2.0f) / kHeight;
 
     float scale = stbtt_ScaleForPixelHeight(&info, kBakedSize);
     int ascent = 0, descent = 0, gap = 0;

@@ -9,8 +9,7 @@
 namespace app {
 
 // The glyphs of one font baked once into a texture (stb_truetype), for drawing text at any
-// size by scaling. Also holds a block of white texels so that plain shapes can share the
-// texture with text and go out in the same draw call.
+// size by scaling.
 class GlyphAtlas {
 public:
     static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
@@ -34,8 +33,6 @@ public:
     float ascent() const { return ascent_; }    // above the baseline, baked pixels
     float descent() const { return descent_; }  // below the baseline (positive), baked pixels
     float lineGap() const { return lineGap_; }
-    float whiteU() const { return whiteU_; }
-    float whiteV() const { return whiteV_; }
 
     // Width of one line of text at a pixel size (no line breaks).
     float MeasureLine(std::string_view utf8, float size) const;
@@ -55,7 +52,6 @@ private:
     std::vector<Glyph> glyphs_;         // kFirst..kLast
     Glyph missing_;
     float ascent_ = 0, descent_ = 0, lineGap_ = 0;
-    float whiteU_ = 0, whiteV_ = 0;
     SDL_Texture* texture_ = nullptr;
     SDL_Renderer* textureOwner_ = nullptr;
 };

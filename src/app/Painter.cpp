@@ -26,17 +26,14 @@ void Painter::Begin(SDL_Renderer* renderer) {
 
 void Painter::Flush() {
     if (!renderer_ || vertices_.empty()) return;
-    SDL_Texture* texture = atlas_.Texture(renderer_);
-    if (!texture) {
-        // Without a font the shapes still show: every solid vertex samples the same texel.
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_Texture* texture = kind_ == Kind::Text ? atlas_.Texture(renderer_) : nullptr;
+    SDL_SetRenderDrawBlendMode(renderer_, kind_ == Kind::Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (kind_ == Kind::Text && !texture) {
+        vertices_.clear();
+        return;
     }
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
     vertices_.clear();
-}
-
-void Painter::Vertex(glm::vec2 p, SDL_Color c, float u, float v) {
-    vertices_.push_back(SDL_Vertex{{p.x, p.y}, c, {u, v}});
 }
 
 int Painter::Segments(float radius, float sweepDegrees) {
@@ -45,6 +42,7 @@ int Painter::Segments(float radius, float sweepDegrees) {
 }
 
 void Painter::Triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, SDL_Color color) {
+    UseSolid(color, color);
     SolidVertex(a, color);
     SolidVertex(b, color);
     SolidVertex(c, color);
@@ -56,19 +54,25 @@ void Painter::Quad(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d, SDL_Color
 }
 
 void Painter::Rect(const SDL_FRect& r, SDL_Color color) {
-    if (r.w <= 0 || r.h <= 0) return;
-    Quad({r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}, color);
+    if (r.w <= 0 || r.h <= 0 || !renderer_) return;
+    // Axis-aligned fills skip the triangle path: the software renderer fills them directly.
+    Flush();
+    SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(renderer_, &r);
 }
 
 void Painter::Gradient(const SDL_FRect& r, SDL_Color top, SDL_Color bottom) {
     if (r.w <= 0 || r.h <= 0) return;
-    glm::vec2 a{r.x, r.y}, b{r.x + r.w, r.y}, c{r.x + r.w, r.y + r.h}, d{r.x, r.y + r.h};
-    SolidVertex(a, top);
-    SolidVertex(b, top);
-    SolidVertex(c, bottom);
-    SolidVertex(a, top);
-    SolidVertex(c, bottom);
-    SolidVertex(d, bottom);
+    // Bands of one colour each, at most 256 of them (no step of a channel is skipped).
+    int bands = std::clamp(static_cast<int>(r.h), 1, 256);
+    for (int i = 0; i < bands; ++i) {
+        float t = bands > 1 ? static_cast<float>(i) / (bands - 1) : 0;
+        auto mix = [t](Uint8 a, Uint8 b) { return static_cast<Uint8>(std::lround(a + (b - a) * t)); };
+        SDL_Color c{mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), mix(top.a, bottom.a)};
+        float y0 = std::round(r.y + r.h * i / bands), y1 = std::round(r.y + r.h * (i + 1) / bands);
+        Rect({r.x, y0, r.w, y1 - y0}, c);
+    }
 }
 
 void Painter::Polygon(const glm::vec2* points, int count, SDL_Color color) {
@@ -82,16 +86,16 @@ void Painter::RoundedRect(const SDL_FRect& r, float radius, SDL_Color color) {
         Rect(r, color);
         return;
     }
-    int n = Segments(radius, 90);
-    scratch_.clear();
+    // Pieces that do not overlap, so a translucent panel blends once everywhere: the middle
+    // column, the two side strips and the four corner quarters.
+    Rect({r.x + radius, r.y, r.w - 2 * radius, r.h}, color);
+    Rect({r.x, r.y + radius, radius, r.h - 2 * radius}, color);
+    Rect({r.x + r.w - radius, r.y + radius, radius, r.h - 2 * radius}, color);
     const glm::vec2 centers[4] = {{r.x + r.w - radius, r.y + radius},
                                   {r.x + r.w - radius, r.y + r.h - radius},
                                   {r.x + radius, r.y + r.h - radius},
                                   {r.x + radius, r.y + radius}};
-    for (int corner = 0; corner < 4; ++corner)
-        for (int i = 0; i <= n; ++i)
-            scratch_.push_back(OnCircle(centers[corner], radius, 90.0f * corner + 90.0f * i / n));
-    Polygon(scratch_.data(), static_cast<int>(scratch_.size()), color);
+    for (int corner = 0; corner < 4; ++corner) Arc(centers[corner], radius, 0, 90.0f * corner, 90.0f, color);
 }
 
 void Painter::RoundedOutline(const SDL_FRect& r, float radius, float width, SDL_Color color) {
@@ -143,6 +147,7 @@ float Painter::LineHeight(float size) const {
 
 glm::vec2 Painter::Text(std::string_view utf8, glm::vec2 pen, float size, SDL_Color color) {
     if (!atlas_.loaded()) return pen;
+    Use(Kind::Text);
     float k = size / GlyphAtlas::kBakedSize;
     for (std::size_t i = 0; i < utf8.size();) {
         const GlyphAtlas::Glyph& g = atlas_.Find(GlyphAtlas::NextCodepoint(utf8, i));

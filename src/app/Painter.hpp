@@ -11,9 +11,10 @@ namespace app {
 
 enum class TextAlign { Start, Center, End };
 
-// Flat 2D shapes and text in screen pixels (origin top left), batched into one vertex list
-// that shares the glyph atlas texture and is drawn with one call per flush. Buffers are
-// kept between frames.
+// Flat 2D shapes and text in screen pixels (origin top left), batched in order: opaque and
+// translucent shapes go out untextured and text with the glyph atlas, one draw call per run
+// of one kind.
+// Buffers are kept between frames.
 class Painter {
 public:
     explicit Painter(GlyphAtlas& atlas);
@@ -46,14 +47,24 @@ public:
     int verticesQueued() const { return static_cast<int>(vertices_.size()); }
 
 private:
-    void Vertex(glm::vec2 p, SDL_Color c, float u, float v);
-    void SolidVertex(glm::vec2 p, SDL_Color c) { Vertex(p, c, atlas_.whiteU(), atlas_.whiteV()); }
+    void Vertex(glm::vec2 p, SDL_Color c, float u, float v) { vertices_.push_back(SDL_Vertex{{p.x, p.y}, c, {u, v}}); }
+    void SolidVertex(glm::vec2 p, SDL_Color c) { vertices_.push_back(SDL_Vertex{{p.x, p.y}, c, {0, 0}}); }
+    // What a run of vertices is: each kind goes out in its own draw call, since the software
+    // renderer fills opaque shapes much faster than blended ones.
+    enum class Kind { Opaque, Blended, Text };
+    // Flushes when the kind of what comes next differs from what is queued.
+    void Use(Kind kind) {
+        if (kind != kind_ && !vertices_.empty()) Flush();
+        kind_ = kind;
+    }
+    void UseSolid(SDL_Color a, SDL_Color b) { Use(a.a == 255 && b.a == 255 ? Kind::Opaque : Kind::Blended); }
     static int Segments(float radius, float sweepDegrees);
 
     GlyphAtlas& atlas_;
     SDL_Renderer* renderer_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
     std::vector<glm::vec2> scratch_;
+    Kind kind_ = Kind::Opaque;
 };
 
 }  // namespace app

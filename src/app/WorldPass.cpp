@@ -1,6 +1,8 @@
 #include "app/WorldPass.hpp"
 
 #include <glm/geometric.hpp>
+#include <glm/mat3x3.hpp>
+#include <glm/matrix.hpp>
 #include <glm/vec4.hpp>
 
 #include <algorithm>
@@ -52,8 +54,7 @@ SDL_Color WorldPass::Shade(const glm::vec3& normal, const glm::vec3& center, hos
                     color.g * (view_.ambient.g + view_.lightColor.g * diffuse) + emission.g,
                     color.b * (view_.ambient.b + view_.lightColor.b * diffuse) + emission.b, color.a};
     if (view_.fog) {
-        float distance = view_.orthographic ? std::abs(glm::dot(center - view_.eye, view_.forward))
-                                            : glm::length(center - view_.eye);
+        float distance = glm::length(center - view_.eye);
         float keep = 1;  // share of the surface colour that survives the fog
         switch (view_.fogMode) {
             case WorldView::FogMode::Linear:
@@ -78,19 +79,25 @@ SDL_Color WorldPass::Shade(const glm::vec3& normal, const glm::vec3& center, hos
 
 void WorldPass::AddMesh(const glm::vec3* positions, int vertexCount, const glm::mat4& model, host::Color color,
                         host::Color emission) {
+    // Faces are culled in the mesh's own space, before any of their corners is projected:
+    // a face is turned away when the eye lies behind its plane (which an affine placement,
+    // mirrored or not, keeps so).
+    glm::mat3 linear(model);
+    if (glm::determinant(linear) == 0) return;  // flattened to nothing
+    glm::mat4 toLocal = glm::inverse(model);
+    glm::vec3 eye = glm::vec3(toLocal * glm::vec4(view_.eye, 1));
+    glm::mat3 normalMatrix = glm::transpose(glm::mat3(toLocal));
+    glm::mat4 mvp = view_.viewProjection * model;
     for (int i = 0; i + 2 < vertexCount; i += 3) {
-        glm::vec3 a = glm::vec3(model * glm::vec4(positions[i], 1));
-        glm::vec3 b = glm::vec3(model * glm::vec4(positions[i + 1], 1));
-        glm::vec3 c = glm::vec3(model * glm::vec4(positions[i + 2], 1));
+        const glm::vec3& a = positions[i];
+        const glm::vec3& b = positions[i + 1];
+        const glm::vec3& c = positions[i + 2];
         glm::vec3 n = glm::cross(b - a, c - a);
-        float length = glm::length(n);
-        if (length <= 0) continue;  // degenerate
-        n /= length;
-        glm::vec3 center = (a + b + c) * (1.0f / 3.0f);
-        // Back faces: the outward normal points away from the eye.
-        float facing = view_.orthographic ? -glm::dot(n, view_.forward) : glm::dot(n, view_.eye - center);
-        if (facing <= 0) continue;
-        AddWorldTriangle(a, b, c, Shade(n, center, color, emission));
+        if (glm::dot(n, eye - a) <= 0) continue;  // back face (or degenerate)
+        glm::vec3 worldNormal = glm::normalize(normalMatrix * n);
+        glm::vec3 center = glm::vec3(model * glm::vec4((a + b + c) * (1.0f / 3.0f), 1));
+        glm::vec4 clip[3] = {mvp * glm::vec4(a, 1), mvp * glm::vec4(b, 1), mvp * glm::vec4(c, 1)};
+        AddClipTriangle(clip, Shade(worldNormal, center, color, emission));
     }
 }
 
@@ -98,13 +105,16 @@ void WorldPass::AddBillboard(const glm::vec3& center, float size, host::Color co
     glm::vec3 r = view_.right * (0.5f * size);
     glm::vec3 u = view_.up * (0.5f * size);
     SDL_Color c = ToSdl(color);
-    AddWorldTriangle(center - r - u, center + r - u, center + r + u, c);
-    AddWorldTriangle(center - r - u, center + r + u, center - r + u, c);
+    const glm::mat4& vp = view_.viewProjection;
+    glm::vec4 corners[4] = {vp * glm::vec4(center - r - u, 1), vp * glm::vec4(center + r - u, 1),
+                            vp * glm::vec4(center + r + u, 1), vp * glm::vec4(center - r + u, 1)};
+    glm::vec4 first[3] = {corners[0], corners[1], corners[2]};
+    glm::vec4 second[3] = {corners[0], corners[2], corners[3]};
+    AddClipTriangle(first, c);
+    AddClipTriangle(second, c);
 }
 
-void WorldPass::AddWorldTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, SDL_Color color) {
-    glm::vec4 clip[3] = {view_.viewProjection * glm::vec4(a, 1), view_.viewProjection * glm::vec4(b, 1),
-                         view_.viewProjection * glm::vec4(c, 1)};
+void WorldPass::AddClipTriangle(const glm::vec4* clip, SDL_Color color) {
     if (OutsideSides(clip)) return;
     bool behind[3] = {clip[0].z < -clip[0].w || clip[0].w < kMinW, clip[1].z < -clip[1].w || clip[1].w < kMinW,
                       clip[2].z < -clip[2].w || clip[2].w < kMinW};
@@ -167,8 +177,20 @@ void WorldPass::Finish(SDL_Renderer* renderer) {
         sorted_.push_back(vertices_[p.first + 1]);
         sorted_.push_back(vertices_[p.first + 2]);
     }
+    // Runs of opaque triangles go out without blending: the software renderer fills those
+    // directly, while blended ones take a slower path.
+    std::size_t runStart = 0;
+    const std::size_t total = sorted_.size();
+    while (runStart < total) {
+        bool opaque = sorted_[runStart].color.a == 255;
+        std::size_t runEnd = runStart + 3;
+        while (runEnd < total && (sorted_[runEnd].color.a == 255) == opaque) runEnd += 3;
+        SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer, nullptr, sorted_.data() + runStart, static_cast<int>(runEnd - runStart), nullptr,
+                           0);
+        runStart = runEnd;
+    }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer, nullptr, sorted_.data(), static_cast<int>(sorted_.size()), nullptr, 0);
 }
 
 }  // namespace app

@@ -13,11 +13,9 @@ namespace app {
 // How one camera sees the world, in the terms the triangle pass needs.
 struct WorldView {
     glm::mat4 viewProjection{1};  // world to clip space (x, y, z in [-w, w])
-    glm::vec3 eye{0};             // camera position (perspective)
-    glm::vec3 forward{0, 0, 1};   // view direction
+    glm::vec3 eye{0};             // camera position
     glm::vec3 right{1, 0, 0};     // camera axes in the world, for camera-facing squares
     glm::vec3 up{0, 1, 0};
-    bool orthographic = false;
     SDL_FRect viewport{0, 0, 1, 1};  // target pixels, origin top left
 
     // One directional light (the direction the light travels) and the ambient colour.
@@ -60,7 +58,7 @@ private:
         float depth;      // clip-space z of the centroid: larger is farther
         std::uint32_t first;  // index of its first vertex in vertices_
     };
-    void AddWorldTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, SDL_Color color);
+    void AddClipTriangle(const glm::vec4* clip, SDL_Color color);
     SDL_Color Shade(const glm::vec3& normal, const glm::vec3& center, host::Color color, host::Color emission) const;
     void Emit(const glm::vec4* clip, int count, SDL_Color color);
 

@@ -35,7 +35,7 @@ protected:
         ASSERT_TRUE(target) << error;
         // A camera three units in front of the origin, looking along +z (y up).
         view.eye = {0, 0, -3};
-        view.forward = {0, 0, 1};
+
         view.viewProjection = glm::perspectiveLH_NO(glm::radians(60.0f), 1.0f, 0.3f, 100.0f) *
                               glm::lookAtLH(view.eye, glm::vec3(0), glm::vec3(0, 1, 0));
         view.viewport = {0, 0, float(kSize), float(kSize)};

@@ -1,0 +1,170 @@
+#include "app/FrontEnd.hpp"
+
+#include "app/DemoScene.hpp"
+#include "app/FrameDrawer.hpp"
+#include "host/core/Engine.hpp"
+#include "host/render/Screen.hpp"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+
+namespace app {
+
+// Raw events into the engine.
+class FrontEnd::EngineInput : public InputTarget {
+public:
+    explicit EngineInput(host::Engine& engine) : engine_(engine) {}
+    void Pointer(int id, PointerAction action, glm::vec2 position) override {}
+    void Key(std::string_view name, bool down) override {}
+
+private:
+    host::Engine& engine_;
+};
+
+FrontEnd::FrontEnd(FrontEndOptions options) : options_(std::move(options)) {}
+
+FrontEnd::~FrontEnd() {
+    audio_.Close();
+    renderer_.reset();
+    engine_.reset();
+    target_.reset();
+    if (sdlStarted_) SDL_Quit();
+}
+
+std::string FrontEnd::DataFolder(const std::string& option) {
+    if (!option.empty()) return option;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/skyrush";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/skyrush";
+    return "skyrush-data";
+}
+
+bool FrontEnd::Start(std::string& error) {
+    if (options_.headless) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = fmt::format("cannot start SDL: {}", SDL_GetError());
+        return false;
+    }
+    sdlStarted_ = true;
+    target_ = options_.headless ? DrawTarget::CreateHeadless(options_.width, options_.height, error)
+                                : DrawTarget::OpenWindow("Skyrush", options_.width, options_.height, error);
+    if (!target_) return false;
+
+    if (!options_.inputFile.empty()) {
+        script_.emplace();
+        if (!InputScript::Load(options_.inputFile, *script_, error)) return false;
+    }
+
+    engine_ = std::make_unique<host::Engine>(options_.seed);
+    std::string fontError;
+    if (!atlas_.Load(GlyphAtlas::kDefaultFont, fontError)) engine_->log().Info("Text: {}; drawing without text", fontError);
+
+    renderer_ = std::make_unique<Renderer>(atlas_);
+    input_ = std::make_unique<EngineInput>(*engine_);
+    engine_->Get<FrameDrawer>().SetDraw([this] { DrawNow(); });
+
+    DemoScene::Build(*engine_);
+    renderer_->SetOverlay([this](Painter& p, int w, int h) {
+        DemoScene::DrawTitle(p, w, h, engine_->time().unscaledTime());
+    });
+    return true;
+}
+
+void FrontEnd::DrawNow() {
+    renderer_->Draw(*engine_, target_->renderer(), target_->width(), target_->height());
+    if (!pendingScreenshot_.empty()) {
+        WriteScreenshot(pendingScreenshot_);
+        pendingScreenshot_.clear();
+    }
+}
+
+void FrontEnd::WriteScreenshot(const std::string& path) {
+    std::string error;
+    std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    std::error_code ec;
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    if (target_->SavePng(path, error))
+        engine_->log().Info("Screenshot: wrote {}", path);
+    else
+        engine_->log().Info("Screenshot: {}", error);
+}
+
+void FrontEnd::HandleEvents() {
+    SdlInput::Screen screen{static_cast<float>(target_->width()), static_cast<float>(target_->height()),
+                            target_->pixelScaleX(), target_->pixelScaleY()};
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (sdlInput_.Handle(event, screen, *input_)) {
+            case SdlInput::Signal::Quit: quit_ = true; break;
+            case SdlInput::Signal::Pause: engine_->SendApplicationPause(true); break;
+            case SdlInput::Signal::Resume: engine_->SendApplicationPause(false); break;
+            case SdlInput::Signal::Screenshot: {
+                std::time_t now = std::time(nullptr);
+                char stamp[32];
+                std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+                pendingScreenshot_ = fmt::format("{}/screenshot-{}-{}.png", DataFolder(options_.dataDir), stamp,
+                                                 framesRun_);
+                break;
+            }
+            case SdlInput::Signal::None: break;
+        }
+    }
+}
+
+void FrontEnd::StepFrame(float frameTime) {
+    auto& screen = engine_->Get<host::Screen>();
+    screen.width = target_->width();
+    screen.height = target_->height();
+    if (script_) script_->Play(framesRun_, static_cast<float>(screen.height), *input_);
+    engine_->Step(frameTime);
+    target_->Present();
+    ++framesRun_;
+}
+
+void FrontEnd::Run() {
+    int frames = options_.frames >= 0 ? options_.frames : (options_.headless ? 600 : -1);
+    const auto start = std::chrono::steady_clock::now();
+    const double period = 1.0 / std::max(1, options_.targetFrameRate);
+    auto last = start;
+    while (!quit_ && (frames < 0 || framesRun_ < frames)) {
+        if (!options_.headless) HandleEvents();
+        if (quit_) break;
+        if (framesRun_ + 1 == frames && !options_.screenshotFile.empty()) pendingScreenshot_ = options_.screenshotFile;
+        if (options_.headless) {
+            StepFrame(kHeadlessFrameTime);
+            continue;
+        }
+        auto now = std::chrono::steady_clock::now();
+        double elapsed = std::chrono::duration<double>(now - last).count();
+        last = now;
+        StepFrame(static_cast<float>(framesRun_ == 0 ? period : std::min(elapsed, 0.1)));
+        // Pace to the target rate: sleep most of what is left, then wait out the rest.
+        auto due = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                             std::chrono::duration<double>(period));
+        for (;;) {
+            double left = std::chrono::duration<double>(due - std::chrono::steady_clock::now()).count();
+            if (left <= 0) break;
+            if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
+        }
+    }
+    // A window closed early: the screenshot shows the frame on screen now.
+    if (!options_.screenshotFile.empty() && (framesRun_ < frames || frames < 0)) {
+        pendingScreenshot_ = options_.screenshotFile;
+        DrawNow();
+    }
+    engine_->SendApplicationQuit();
+    wallSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::string FrontEnd::Summary() const {
+    return fmt::format("frames {}, simulated {:.3f} s, wall {:.3f} s", framesRun_, engine_->time().time(),
+                       wallSeconds_);
+}
+
+}  // namespace app
