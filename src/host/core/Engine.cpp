@@ -80,7 +80,7 @@ void Engine::Step(float frameTime) {
         time_.fixedTime_ += fixed;
         time_.inFixedStep_ = true;
         Dispatch(kFixedList);
-        for (EngineModule* m : modulesInOrder_) m->AfterFixedStep();
+        for (EngineModule* m : PhaseModules()) m->AfterFixedStep();
         time_.inFixedStep_ = false;
         FreeGraveyard();
     }
@@ -88,7 +88,7 @@ void Engine::Step(float frameTime) {
     fixedStepsLastFrame_ = steps;
 
     // 2. Input, interface events, platform results.
-    for (EngineModule* m : modulesInOrder_) m->BeginFrame();
+    for (EngineModule* m : PhaseModules()) m->BeginFrame();
     FreeGraveyard();
     // 3. Start.
     RunStarts();
@@ -103,7 +103,7 @@ void Engine::Step(float frameTime) {
     Dispatch(kLateList);
     FreeGraveyard();
     // 7. Draw.
-    for (EngineModule* m : modulesInOrder_) m->Draw();
+    for (EngineModule* m : PhaseModules()) m->Draw();
     // 8. Deferred destroys.
     FlushDestroys();
     inFrame_ = false;
@@ -111,7 +111,7 @@ void Engine::Step(float frameTime) {
     unload.swap(scenesToUnload_);
     for (Scene* s : unload) UnloadScene(*s);
     FreeGraveyard();
-    for (EngineModule* m : modulesInOrder_) m->EndFrame();
+    for (EngineModule* m : PhaseModules()) m->EndFrame();
 }
 
 void Engine::Dispatch(ListId id) {
@@ -349,6 +349,13 @@ void Engine::FreeGraveyard() {
 }
 
 // --- modules and broadcasts -------------------------------------------------------------
+
+const std::vector<EngineModule*>& Engine::PhaseModules() {
+    // A copy, so a module created during a phase (Get<T>() on first use) cannot disturb the
+    // walk; it joins from the next phase on.
+    phaseModules_.assign(modulesInOrder_.begin(), modulesInOrder_.end());
+    return phaseModules_;
+}
 
 EngineModule* Engine::FindModule(const std::type_info& type) const {
     for (const auto& [t, m] : modules_)

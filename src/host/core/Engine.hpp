@@ -117,6 +117,7 @@ private:
     void ForgetStart(Behaviour& b);
     void FlushDestroys();
     void FreeGraveyard();
+    const std::vector<EngineModule*>& PhaseModules();
     EngineModule* FindModule(const std::type_info& type) const;
     void AddModule(const std::type_info& type, std::unique_ptr<EngineModule> module);
 
@@ -133,6 +134,7 @@ private:
     std::vector<std::unique_ptr<Object>> graveyard_;
     std::vector<std::pair<const std::type_info*, std::unique_ptr<EngineModule>>> modules_;
     std::vector<EngineModule*> modulesInOrder_;
+    std::vector<EngineModule*> phaseModules_;
     double fixedAccumulator_ = 0;
     int fixedStepsLastFrame_ = 0;
     bool inFrame_ = false;

@@ -40,11 +40,13 @@ struct EnumNames {
 
 // A field that refers to another object of the same scene or template by path. The loader
 // finds the object and calls assign; assign returns false when the object lacks the
-// component type the field wants.
+// component type the field wants. Writers (copying a live object) read the object the field
+// points at now through target.
 struct ReferenceSlot {
     const char* typeName;
     void* field;
     bool (*assign)(void* field, GameObject* target);
+    GameObject* (*target)(const void* field) = nullptr;
 };
 
 // The default binding of a type: specialise for a type of your own when needed.
@@ -97,6 +99,15 @@ concept PlainValue = std::is_same_v<T, bool> || std::is_same_v<T, int> || std::i
 
 template <class T>
 bool AssignReference(void* field, GameObject* target);
+// The object a reference field points at: the target itself, or a component's object.
+template <class T>
+GameObject* ReferenceTarget(const T* current) {
+    if (!current) return nullptr;
+    if constexpr (std::is_same_v<T, GameObject>)
+        return const_cast<T*>(current);
+    else
+        return &current->gameObject();
+}
 }  // namespace detail
 
 template <class T>
@@ -152,6 +163,9 @@ struct FieldTraits<T*, std::enable_if_t<std::is_base_of_v<Object, T>>> {
                                             if (!detail::AssignReference<T>(&found, target)) return false;
                                             *static_cast<T**>(field) = found;
                                             return true;
+                                        },
+                                        [](const void* field) {
+                                            return detail::ReferenceTarget<T>(*static_cast<T* const*>(field));
                                         }});
     }
 };
@@ -164,6 +178,9 @@ struct FieldTraits<Ref<T>> {
                                             if (!detail::AssignReference<T>(&found, target)) return false;
                                             *static_cast<Ref<T>*>(field) = Ref<T>(found);
                                             return true;
+                                        },
+                                        [](const void* field) {
+                                            return detail::ReferenceTarget<T>(static_cast<const Ref<T>*>(field)->get());
                                         }});
     }
 };

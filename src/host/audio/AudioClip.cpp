@@ -1,0 +1,10 @@
+#include "host/audio/AudioClip.hpp"
+
+#include <utility>
+
+namespace host {
+
+AudioClip::AudioClip(std::string name, std::vector<float> samples)
+    : name_(std::move(name)), samples_(std::move(samples)) {}
+
+}  // namespace host

@@ -1,0 +1,181 @@
+#include "host/data/Content.hpp"
+
+#include "host/data/ObjectBuilder.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace host {
+
+std::filesystem::path Content::DefaultDirectory() {
+    if (const char* dir = std::getenv("SKYRUSH_CONTENT_DIR"); dir && *dir) return dir;
+    return std::filesystem::path(SKYRUSH_SOURCE_DIR) / "content";
+}
+
+Content::Content(Engine& engine)
+    : engine_(&engine), directory_(DefaultDirectory()), catalog_(AssetCatalog::Static()) {}
+
+void Content::SetDirectory(std::filesystem::path directory) {
+    directory_ = std::move(directory);
+    loaded_ = false;
+    templates_.clear();
+    buildList_.clear();
+    catalog_.Remove("template");
+    errors_.clear();
+}
+
+std::string Content::DisplayName(const std::filesystem::path& file) const {
+    std::error_code ec;
+    std::filesystem::path relative = std::filesystem::relative(file, directory_, ec);
+    if (ec || relative.empty() || *relative.begin() == "..") return file.generic_string();
+    std::filesystem::path base = directory_.filename().empty() ? directory_.parent_path().filename()
+                                                                 : directory_.filename();
+    return (base / relative).generic_string();
+}
+
+bool Content::ReadJson(const std::filesystem::path& file, Json& out, std::vector<std::string>& errors) const {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        errors.push_back(fmt::format("{}: cannot be read", DisplayName(file)));
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        out = Json::parse(text.str());
+    } catch (const Json::parse_error& e) {
+        errors.push_back(fmt::format("{}: invalid JSON: {}", DisplayName(file), e.what()));
+        return false;
+    }
+    return true;
+}
+
+void Content::EnsureLoaded() {
+    if (loaded_) return;
+    loaded_ = true;
+    catalog_.Declare("template");
+    LoadTemplates();
+    LoadBuildList();
+}
+
+void Content::Report(std::vector<std::string>& errors) {
+    for (const std::string& e : errors) engine_->log().Write(e);
+    errors_.insert(errors_.end(), errors.begin(), errors.end());
+    errors.clear();
+}
+
+void Content::LoadTemplates() {
+    std::vector<std::string> errors;
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(directory_ / "templates", ec))
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& path : files) {
+        Json doc;
+        if (!ReadJson(path, doc, errors)) continue;
+        std::string file = DisplayName(path);
+        auto list = doc.is_object() ? doc.find("templates") : doc.end();
+        if (!doc.is_object() || list == doc.end() || !list->is_array()) {
+            errors.push_back(fmt::format("{}: /: expected {{\"templates\": [...]}}", file));
+            continue;
+        }
+        for (const auto& [key, value] : doc.items())
+            if (key != "templates") errors.push_back(fmt::format("{}: /{}: unknown member", file, key));
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const Json& t = (*list)[i];
+            std::string pointer = "/templates/" + std::to_string(i);
+            auto name = t.is_object() ? t.find("name") : t.end();
+            if (name == t.end() || !name->is_string() || name->get_ref<const std::string&>().empty()) {
+                errors.push_back(fmt::format("{}: {}: a template needs a \"name\"", file, pointer));
+                continue;
+            }
+            if (const Template* other = FindTemplate(name->get<std::string>())) {
+                errors.push_back(fmt::format("{}: {}/name: template \"{}\" is already defined in {}", file, pointer,
+                                             name->get<std::string>(), other->file));
+                continue;
+            }
+            templates_.push_back(Template{name->get<std::string>(), file, pointer, t});
+            catalog_.Add("template", templates_.back().name);
+        }
+    }
+    Report(errors);
+}
+
+void Content::LoadBuildList() {
+    std::vector<std::string> errors;
+    std::filesystem::path path = directory_ / "scenes" / "build.json";
+    Json doc;
+    if (ReadJson(path, doc, errors)) {
+        std::string file = DisplayName(path);
+        auto list = doc.is_object() ? doc.find("scenes") : doc.end();
+        if (list == doc.end() || !list->is_array()) {
+            errors.push_back(fmt::format("{}: /: expected {{\"scenes\": [\"splash\", ...]}}", file));
+        } else {
+            for (std::size_t i = 0; i < list->size(); ++i) {
+                const Json& name = (*list)[i];
+                if (!name.is_string()) {
+                    errors.push_back(fmt::format("{}: /scenes/{}: expected a scene name", file, i));
+                    buildList_.emplace_back();
+                    continue;
+                }
+                buildList_.push_back(name.get<std::string>());
+                if (!std::filesystem::exists(ScenePath(buildList_.back())))
+                    errors.push_back(fmt::format("{}: /scenes/{}: no scene file {}", file, i,
+                                                 DisplayName(ScenePath(buildList_.back()))));
+            }
+        }
+    }
+    Report(errors);
+}
+
+const Content::Template* Content::FindTemplate(std::string_view name) {
+    EnsureLoaded();
+    for (const Template& t : templates_)
+        if (t.name == name) return &t;
+    return nullptr;
+}
+
+const std::vector<Content::Template>& Content::templates() {
+    EnsureLoaded();
+    return templates_;
+}
+
+const std::vector<std::string>& Content::buildList() {
+    EnsureLoaded();
+    return buildList_;
+}
+
+std::filesystem::path Content::ScenePath(std::string_view sceneName) const {
+    return directory_ / "scenes" / (std::string(sceneName) + ".json");
+}
+
+AssetCatalog& Content::catalog() {
+    EnsureLoaded();
+    return catalog_;
+}
+
+const std::vector<std::string>& Content::errors() {
+    EnsureLoaded();
+    return errors_;
+}
+
+GameObject* Content::Spawn(std::string_view templateName, Scene& scene, Transform* parent) {
+    const Template* t = FindTemplate(templateName);
+    if (!t) {
+        engine_->log().Info("Spawn: unknown template \"{}\"", templateName);
+        return nullptr;
+    }
+    std::vector<std::string> errors;
+    ObjectBuilder builder(scene, *this, errors);
+    GameObject* root = builder.BuildTemplate(*t, parent);
+    for (const std::string& e : errors) engine_->log().Write(e);
+    if (root) scene.Awaken(*root);
+    return root;
+}
+
+}  // namespace host

@@ -1,0 +1,74 @@
+#include "host/data/ValidateContent.hpp"
+
+#include "host/core/Engine.hpp"
+#include "host/data/Content.hpp"
+#include "host/data/ObjectBuilder.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace host {
+
+namespace {
+
+void ValidateScene(Content& content, Engine& engine, const std::filesystem::path& path,
+                   std::vector<std::string>& errors) {
+    Content::Json doc;
+    if (!content.ReadJson(path, doc, errors)) return;
+    std::string file = content.DisplayName(path);
+    auto list = doc.is_object() ? doc.find("objects") : doc.end();
+    if (list == doc.end() || !list->is_array()) {
+        errors.push_back(fmt::format("{}: /: expected {{\"objects\": [...]}}", file));
+        return;
+    }
+    for (const auto& [key, value] : doc.items())
+        if (key != "objects") errors.push_back(fmt::format("{}: /{}: unknown member", file, key));
+    Scene& scene = engine.CreateScene(path.stem().string());
+    ObjectBuilder builder(scene, content, errors);
+    builder.BeginScene(file);
+    for (std::size_t i = 0; i < list->size(); ++i) builder.BuildSceneRoot((*list)[i], "/objects/" + std::to_string(i));
+    builder.FinishScene();
+    engine.UnloadScene(scene);
+}
+
+}  // namespace
+
+bool ValidateContent(const std::filesystem::path& directory, std::vector<std::string>& errors) {
+    std::vector<std::string> found;
+    {
+        Engine engine;
+        engine.log().Capture();
+        Content& content = engine.Get<Content>();
+        content.SetDirectory(directory);
+        if (!std::filesystem::is_directory(directory)) {
+            errors.push_back(fmt::format("{}: not a content folder", directory.generic_string()));
+            return false;
+        }
+        const auto& loadErrors = content.errors();
+        found.insert(found.end(), loadErrors.begin(), loadErrors.end());
+
+        Scene& scratch = engine.CreateScene("templates");
+        for (const Content::Template& t : content.templates()) {
+            ObjectBuilder builder(scratch, content, found);
+            builder.BuildTemplate(t, nullptr);
+        }
+        engine.UnloadScene(scratch);
+
+        std::vector<std::filesystem::path> scenes;
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(directory / "scenes", ec))
+            if (entry.path().extension() == ".json" && entry.path().filename() != "build.json")
+                scenes.push_back(entry.path());
+        std::sort(scenes.begin(), scenes.end());
+        for (const auto& path : scenes) ValidateScene(content, engine, path, found);
+    }
+    // A template used in several places reports its own problems once.
+    std::size_t before = errors.size();
+    for (std::string& e : found)
+        if (std::find(errors.begin() + static_cast<std::ptrdiff_t>(before), errors.end(), e) == errors.end())
+            errors.push_back(std::move(e));
+    return errors.size() == before;
+}
+
+}  // namespace host

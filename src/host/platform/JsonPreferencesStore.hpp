@@ -1,0 +1,34 @@
+#pragma once
+#include "host/platform/PreferencesStore.hpp"
+
+#include <filesystem>
+#include <map>
+
+namespace host {
+
+class Clock;
+class Log;
+
+// Preferences in one small JSON object file ({"PresentTimer": "..."}), read at construction
+// and written atomically by Flush. A file that is not such an object is moved aside (see
+// CorruptFile) and the store starts empty.
+class JsonPreferencesStore final : public PreferencesStore {
+public:
+    JsonPreferencesStore(std::filesystem::path file, const Clock& clock, Log& log);
+
+    bool HasKey(std::string_view key) const override;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
+    void SetString(std::string_view key, std::string_view value) override;
+    void DeleteKey(std::string_view key) override;
+    bool Flush() override;
+
+private:
+    void Load(const Clock& clock);
+
+    std::filesystem::path file_;
+    Log* log_;
+    std::map<std::string, std::string, std::less<>> values_;
+    bool dirty_ = false;
+};
+
+}  // namespace host

@@ -1,0 +1,23 @@
+#include "host/platform/KeyValueStore.hpp"
+
+#include "host/core/Log.hpp"
+
+namespace host {
+
+const char* KeyValueStore::TypeName(Type type) {
+    switch (type) {
+        case Type::Bool: return "bool";
+        case Type::Int32: return "int32";
+        case Type::Int64: return "int64";
+        case Type::Float: return "float";
+        case Type::String: return "string";
+    }
+    return "unknown";
+}
+
+void KeyValueStore::LogTypeMismatch(std::string_view key, Type stored, Type asked) const {
+    log_->Info("KeyValueStore: key \"{}\" holds {}, not {}; using the default", key, TypeName(stored),
+               TypeName(asked));
+}
+
+}  // namespace host

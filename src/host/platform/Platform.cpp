@@ -1,0 +1,89 @@
+#include "host/platform/Platform.hpp"
+
+#include "host/platform/DataFolder.hpp"
+#include "host/platform/FileAnalytics.hpp"
+#include "host/platform/FileImageCache.hpp"
+#include "host/platform/FileRemoteSettings.hpp"
+#include "host/platform/JsonPreferencesStore.hpp"
+#include "host/platform/LocalAppServices.hpp"
+#include "host/platform/ScriptedAnalytics.hpp"
+#include "host/platform/ScriptedAppServices.hpp"
+#include "host/platform/ScriptedImageCache.hpp"
+#include "host/platform/ScriptedKeyValueStore.hpp"
+#include "host/platform/ScriptedPreferencesStore.hpp"
+#include "host/platform/ScriptedRemoteSettings.hpp"
+#include "host/platform/SqliteKeyValueStore.hpp"
+#include "host/platform/TableLocalization.hpp"
+
+namespace host {
+
+Platform::Platform(Engine& engine) : engine_(&engine) {
+    scriptedClock_.Set(DateService::ToTicks({2026, 1, 1}));
+    UseScriptedServices();
+}
+
+Platform::~Platform() = default;
+
+void Platform::UseClock(const Clock& clock) {
+    clock_ = &clock;
+    dates_ = DateService(clock);
+}
+
+void Platform::UseScriptedServices() {
+    Log& log = engine_->log();
+    remoteSettings_ = std::make_unique<ScriptedRemoteSettings>(log);
+    analytics_ = std::make_unique<ScriptedAnalytics>();
+    app_ = std::make_unique<ScriptedAppServices>(log);
+    preferences_ = std::make_unique<ScriptedPreferencesStore>();
+    imageCache_ = std::make_unique<ScriptedImageCache>();
+    localization_.reset();
+    store_ = std::make_unique<ScriptedKeyValueStore>(log);
+    UseClock(scriptedClock_);
+    terms_ = TermTable();
+    terms_.LoadFolder(LocalOptions().localeFolder, log);
+    systemLocale_.clear();
+    customLocalization_ = false;
+    RebuildLocalization();
+}
+
+void Platform::UseLocalServices(const LocalOptions& options) {
+    Log& log = engine_->log();
+    std::filesystem::path folder = options.dataFolder.empty() ? DataFolder::FromEnvironment() : options.dataFolder;
+    DataFolder::Ensure(folder, log);
+    localization_.reset();
+    store_.reset();
+    UseClock(systemClock_);
+    store_ = std::make_unique<SqliteKeyValueStore>(folder / kStoreFile, *clock_, log);
+    imageCache_ = std::make_unique<FileImageCache>(folder / kImageFolder, log);
+    preferences_ = std::make_unique<JsonPreferencesStore>(folder / kPreferencesFile, *clock_, log);
+    app_ = std::make_unique<LocalAppServices>(folder, options.version, log);
+    analytics_ = std::make_unique<FileAnalytics>(folder / kAnalyticsFile, *clock_, log);
+    remoteSettings_ = std::make_unique<FileRemoteSettings>(folder / kRemoteSettingsFile, log);
+    terms_ = TermTable();
+    terms_.LoadFolder(options.localeFolder, log);
+    systemLocale_ = options.systemLocale.empty() ? TableLocalization::SystemLocale() : options.systemLocale;
+    customLocalization_ = false;
+    RebuildLocalization();
+}
+
+void Platform::RebuildLocalization() {
+    localization_ = std::make_unique<TableLocalization>(terms_, *store_, systemLocale_, engine_->log());
+}
+
+void Platform::Replace(std::unique_ptr<KeyValueStore> service) {
+    if (!customLocalization_) localization_.reset();  // it points at the old store
+    store_ = std::move(service);
+    if (!customLocalization_) RebuildLocalization();
+}
+
+void Platform::Replace(std::unique_ptr<Localization> service) {
+    localization_ = std::move(service);
+    customLocalization_ = true;
+}
+
+void Platform::BeginFrame() {
+    mainThread_.RunPending();
+    remoteSettings_->DeliverPending();
+}
+
+}  // namespace host

@@ -1,0 +1,138 @@
+#include "host/platform/TermTable.hpp"
+
+#include "host/core/Log.hpp"
+#include "host/platform/AtomicFile.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <system_error>
+
+namespace host {
+
+bool TermTable::SplitCsv(std::string_view text, std::vector<Record>& records, std::string& error) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // byte order mark
+    records.clear();
+    Record record;
+    std::string field;
+    int line = 1;
+    record.line = 1;
+    bool quoted = false;      // inside a quoted field
+    bool afterQuote = false;  // a quoted field just closed: only a separator may follow
+    bool atFieldStart = true;
+
+    auto endField = [&] {
+        record.fields.push_back(std::move(field));
+        field.clear();
+        atFieldStart = true;
+        afterQuote = false;
+    };
+    auto endRecord = [&] {
+        endField();
+        bool blank = record.fields.size() == 1 && record.fields[0].empty();
+        if (!blank) records.push_back(std::move(record));
+        record = Record{};
+        record.line = line;
+    };
+
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+                afterQuote = true;
+            } else {
+                if (c == '\n') ++line;
+                field += c;
+            }
+            continue;
+        }
+        if (c == ',') {
+            endField();
+        } else if (c == '\n' || c == '\r') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            ++line;
+            endRecord();
+        } else if (afterQuote) {
+            error = fmt::format("line {}: text after a closing quote", line);
+            return false;
+        } else if (c == '"' && atFieldStart) {
+            quoted = true;
+            atFieldStart = false;
+        } else {
+            field += c;
+            atFieldStart = false;
+        }
+    }
+    if (quoted) {
+        error = fmt::format("line {}: a quoted field is not closed", record.line);
+        return false;
+    }
+    endRecord();
+    return true;
+}
+
+bool TermTable::Parse(std::string_view text, std::string_view source, Log& log) {
+    std::vector<Record> records;
+    std::string error;
+    if (!SplitCsv(text, records, error)) {
+        log.Info("{}: {}; table ignored", source, error);
+        return false;
+    }
+    if (records.empty() || records[0].fields.empty() || records[0].fields[0] != "Term") {
+        log.Info("{}: line 1: the header must start with \"Term\" followed by language codes; table ignored", source);
+        return false;
+    }
+    const std::vector<std::string>& header = records[0].fields;
+    for (std::size_t r = 1; r < records.size(); ++r) {
+        const Record& row = records[r];
+        const std::string& term = row.fields[0];
+        if (term.empty()) {
+            log.Info("{}: line {}: empty term; row ignored", source, row.line);
+            continue;
+        }
+        if (row.fields.size() != header.size())
+            log.Info("{}: line {}: term \"{}\" has {} fields, the header has {}", source, row.line, term,
+                     row.fields.size(), header.size());
+        if (terms_.find(term) != terms_.end())
+            log.Info("{}: line {}: term \"{}\" is defined again; this row replaces the earlier one", source, row.line,
+                     term);
+        auto& cells = terms_[term];
+        cells.clear();
+        for (std::size_t c = 1; c < header.size() && c < row.fields.size(); ++c)
+            if (!row.fields[c].empty()) cells[header[c]] = row.fields[c];
+    }
+    return true;
+}
+
+void TermTable::LoadFolder(const std::filesystem::path& folder, Log& log) {
+    std::error_code ec;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.path().extension() == ".csv") files.push_back(entry.path());
+    if (ec) {
+        log.Info("Localization: cannot read the term tables in {}: {}", folder.string(), ec.message());
+        return;
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        std::string text;
+        if (AtomicFile::Read(file, text)) {
+            Parse(text, file.string(), log);
+        } else {
+            log.Info("{}: cannot be read", file.string());
+        }
+    }
+}
+
+const std::string* TermTable::Find(std::string_view term, std::string_view language) const {
+    auto row = terms_.find(term);
+    if (row == terms_.end()) return nullptr;
+    auto cell = row->second.find(language);
+    return cell == row->second.end() ? nullptr : &cell->second;
+}
+
+}  // namespace host

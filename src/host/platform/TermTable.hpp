@@ -1,0 +1,44 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace host {
+
+class Log;
+
+// Translations by term and language code, read from CSV term tables:
+//
+//   Term,en,fr,de,es,fi
+//   PAUSE,PAUSE,PAUSE,PAUSE,PAUSA,TAUKO
+//   CLOUD DISABLE,"Turn off cloud saving, then?","..."
+//
+// Fields are separated by commas; a field in double quotes may hold commas, line breaks and
+// doubled quotes (""). Problems are logged with the file and line; good rows are kept.
+class TermTable {
+public:
+    // Adds the rows of one table; false when the text has no usable header.
+    bool Parse(std::string_view text, std::string_view source, Log& log);
+    // Adds every *.csv file of a folder, in name order.
+    void LoadFolder(const std::filesystem::path& folder, Log& log);
+
+    // The text of a term in a language; null when the term or its cell is missing or empty.
+    const std::string* Find(std::string_view term, std::string_view language) const;
+    bool HasTerm(std::string_view term) const { return terms_.find(term) != terms_.end(); }
+    std::size_t size() const { return terms_.size(); }
+
+    // One record of a CSV text, with the line it starts on.
+    struct Record {
+        std::vector<std::string> fields;
+        int line = 0;
+    };
+    // Splits CSV text into records; false with the reason and line in error on bad quoting.
+    static bool SplitCsv(std::string_view text, std::vector<Record>& records, std::string& error);
+
+private:
+    std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> terms_;
+};
+
+}  // namespace host

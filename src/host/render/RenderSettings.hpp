@@ -1,0 +1,53 @@
+#pragma once
+#include "host/core/Engine.hpp"
+#include "host/core/Fields.hpp"
+#include "host/math/Color.hpp"
+
+#include <glm/vec3.hpp>
+
+namespace host {
+
+enum class FogMode { Linear = 0, Exponential = 1, ExponentialSquared = 2 };
+
+// How the world is lit and tinted: ambient light from three directions (sky above, the
+// equator at the sides, the ground below), fog, the one directional light, and the sky
+// gradient drawn behind everything. Colour themes change these while a level plays.
+class RenderSettings : public EngineModule {
+public:
+    explicit RenderSettings(Engine&) {}
+
+    Color ambientSkyColor{0.74f, 0.91f, 1.0f, 1};
+    Color ambientEquatorColor{0.55f, 0.62f, 0.70f, 1};
+    Color ambientGroundColor{0.30f, 0.32f, 0.36f, 1};
+
+    bool fog = false;
+    FogMode fogMode = FogMode::Linear;
+    Color fogColor{0.74f, 0.91f, 1.0f, 1};
+    float fogDensity = 0.01f;       // exponential modes
+    float fogStartDistance = 30;    // linear mode
+    float fogEndDistance = 150;
+
+    glm::vec3 lightDirection{0.3f, -1.0f, 0.4f};  // the way the light travels
+    Color lightColor = Color::white();
+    float lightIntensity = 1;
+
+    Color skyTopColor{0.31f, 0.70f, 0.91f, 1};      // #4FB3E8
+    Color skyHorizonColor{0.74f, 0.91f, 1.0f, 1};   // #BDE8FF
+
+    // The ambient light on a surface facing `normal` (a unit vector): the equator colour
+    // for a sideways face, blending to the sky colour facing up and the ground colour
+    // facing down.
+    Color AmbientFor(const glm::vec3& normal) const;
+    // How much of a surface's own colour survives the fog at `distance` from the camera:
+    // 1 without fog or up close, falling towards 0 far away.
+    float FogFactor(float distance) const;
+
+    // Scene data: "AmbientSkyColor", "AmbientEquatorColor", "AmbientGroundColor", "Fog",
+    // "FogMode", "FogColor", "FogDensity", "FogStartDistance", "FogEndDistance",
+    // "LightDirection", "LightColor", "LightIntensity", "SkyTopColor", "SkyHorizonColor".
+    void Bind(Fields& f);
+};
+
+}  // namespace host
+
+HOST_ENUM_NAMES(host::FogMode, {"Linear", 0}, {"Exponential", 1}, {"ExponentialSquared", 2});
