@@ -6,6 +6,8 @@
 #include "app/Icons.hpp"
 #include "app/Painter.hpp"
 #include "app/WorldPass.hpp"
+#include "host/core/Engine.hpp"
+#include "host/render/RenderSettings.hpp"
 
 #include <benchmark/benchmark.h>
 #include <glm/ext/matrix_clip_space.hpp>
@@ -58,7 +60,9 @@ void RenderFrames(benchmark::State& state, bool drawWorld, bool drawCanvas) {
     app::Painter painter(atlas);
     std::vector<glm::vec3> box = UnitBox();
 
+    host::Engine engine;
     app::WorldView view;
+    view.settings = &engine.Get<host::RenderSettings>();
     view.eye = {0, 30, -12};
 
     view.viewProjection = glm::perspectiveLH_NO(glm::radians(60.0f), 540.0f / 960.0f, 0.3f, 200.0f) *

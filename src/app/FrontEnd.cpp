@@ -3,6 +3,9 @@
 #include "app/DemoScene.hpp"
 #include "app/FrameDrawer.hpp"
 #include "host/core/Engine.hpp"
+#include "host/render/CameraRegistry.hpp"
+#include "host/render/RenderSettings.hpp"
+#include "host/render/RendererRegistry.hpp"
 #include "host/render/Screen.hpp"
 
 #include <fmt/format.h>
@@ -67,6 +70,12 @@ bool FrontEnd::Start(std::string& error) {
 
     renderer_ = std::make_unique<Renderer>(atlas_);
     input_ = std::make_unique<EngineInput>(*engine_);
+    // Modules the drawing reads, made before the first frame: none may be created while the
+    // engine walks its modules.
+    engine_->Get<host::Screen>();
+    engine_->Get<host::RenderSettings>();
+    engine_->Get<host::CameraRegistry>();
+    engine_->Get<host::RendererRegistry>();
     engine_->Get<FrameDrawer>().SetDraw([this] { DrawNow(); });
 
     DemoScene::Build(*engine_);

@@ -166,6 +166,16 @@ glm::vec2 Painter::Text(std::string_view utf8, glm::vec2 pen, float size, SDL_Co
     return pen;
 }
 
+void Painter::GlyphQuad(const glm::vec2* p, const GlyphAtlas::Glyph& g, SDL_Color color) {
+    Use(Kind::Text);
+    Vertex(p[0], color, g.u0, g.v0);
+    Vertex(p[1], color, g.u1, g.v0);
+    Vertex(p[2], color, g.u1, g.v1);
+    Vertex(p[0], color, g.u0, g.v0);
+    Vertex(p[2], color, g.u1, g.v1);
+    Vertex(p[3], color, g.u0, g.v1);
+}
+
 void Painter::TextBox(std::string_view utf8, const SDL_FRect& r, float size, SDL_Color color, TextAlign horizontal,
                       TextAlign vertical, float lineSpacing) {
     if (!atlas_.loaded() || utf8.empty()) return;

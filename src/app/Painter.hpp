@@ -42,6 +42,8 @@ public:
     void TextBox(std::string_view utf8, const SDL_FRect& r, float size, SDL_Color color, TextAlign horizontal,
                  TextAlign vertical, float lineSpacing = 1.0f);
     float LineHeight(float size) const;
+    // One glyph on four screen corners: top left, top right, bottom right, bottom left.
+    void GlyphQuad(const glm::vec2* corners, const GlyphAtlas::Glyph& glyph, SDL_Color color);
 
     GlyphAtlas& atlas() { return atlas_; }
     int verticesQueued() const { return static_cast<int>(vertices_.size()); }

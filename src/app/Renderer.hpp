@@ -8,20 +8,29 @@
 #include <functional>
 
 namespace host {
+class Camera;
 class Engine;
-}
+class RenderSettings;
+class TextMesh;
+}  // namespace host
 
 namespace app {
 
-// Draws an engine's frame: the world seen by each enabled camera in depth order, then the
-// interface canvases on top. Shared by the window and the headless runner.
+// Draws an engine's frame, shared by the window and the headless runner:
+//  1. the sky gradient of the render settings over the whole screen;
+//  2. each enabled camera in depth order (lowest first): a solid-colour camera fills its
+//     rect with its background colour (blended by its alpha, so a clear background leaves
+//     the sky), a depth-only one draws over what is there; then the shown renderers on the
+//     layers it sees, flat-shaded and depth-sorted, the live particles as small squares,
+//     and the text meshes over them;
+//  3. the overlay (the built-in title) on top.
+// Buffers are reused: a steady frame allocates nothing.
 class Renderer {
 public:
     explicit Renderer(GlyphAtlas& atlas);
 
     void Draw(host::Engine& engine, SDL_Renderer* target, int width, int height);
 
-    // Drawn over everything else (the built-in demo's title until the game has screens).
     using Overlay = std::function<void(Painter&, int width, int height)>;
     void SetOverlay(Overlay overlay) { overlay_ = std::move(overlay); }
 
@@ -30,13 +39,15 @@ public:
     Painter& painter() { return painter_; }
 
 private:
-    void DrawSky(int width, int height);
+    void DrawCamera(host::Engine& engine, const host::Camera& camera, const host::RenderSettings* settings);
+    void DrawTextMesh(const host::TextMesh& text, const WorldView& view);
 
     GlyphAtlas& atlas_;
     WorldPass world_;
     Painter painter_;
     Overlay overlay_;
     SDL_Renderer* target_ = nullptr;
+    int width_ = 0, height_ = 0;
     int triangles_ = 0;
 };
 

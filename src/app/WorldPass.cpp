@@ -40,7 +40,7 @@ WorldPass::WorldPass() {
 
 void WorldPass::Begin(const WorldView& view) {
     view_ = view;
-    glm::vec3 toLight = -view.lightDirection;
+    glm::vec3 toLight = view.settings ? -view.settings->lightDirection : glm::vec3(0, 1, 0);
     float length = glm::length(toLight);
     toLight_ = length > 0 ? toLight / length : glm::vec3(0, 1, 0);
     vertices_.clear();
@@ -49,30 +49,18 @@ void WorldPass::Begin(const WorldView& view) {
 
 SDL_Color WorldPass::Shade(const glm::vec3& normal, const glm::vec3& center, host::Color color,
                            host::Color emission) const {
-    float diffuse = std::max(0.0f, glm::dot(normal, toLight_)) * view_.lightIntensity;
-    host::Color lit{color.r * (view_.ambient.r + view_.lightColor.r * diffuse) + emission.r,
-                    color.g * (view_.ambient.g + view_.lightColor.g * diffuse) + emission.g,
-                    color.b * (view_.ambient.b + view_.lightColor.b * diffuse) + emission.b, color.a};
-    if (view_.fog) {
-        float distance = glm::length(center - view_.eye);
-        float keep = 1;  // share of the surface colour that survives the fog
-        switch (view_.fogMode) {
-            case WorldView::FogMode::Linear:
-                keep = view_.fogEnd > view_.fogStart ? (view_.fogEnd - distance) / (view_.fogEnd - view_.fogStart) : 1;
-                break;
-            case WorldView::FogMode::Exponential:
-                keep = std::exp(-view_.fogDensity * distance);
-                break;
-            case WorldView::FogMode::ExponentialSquared: {
-                float d = view_.fogDensity * distance;
-                keep = std::exp(-d * d);
-                break;
-            }
-        }
-        keep = std::clamp(keep, 0.0f, 1.0f);
-        lit.r = view_.fogColor.r + (lit.r - view_.fogColor.r) * keep;
-        lit.g = view_.fogColor.g + (lit.g - view_.fogColor.g) * keep;
-        lit.b = view_.fogColor.b + (lit.b - view_.fogColor.b) * keep;
+    if (!view_.settings) return ToSdl(color + host::Color(emission.r, emission.g, emission.b, 0));  // unlit
+    const host::RenderSettings& s = *view_.settings;
+    float diffuse = std::max(0.0f, glm::dot(normal, toLight_)) * s.lightIntensity;
+    host::Color ambient = s.AmbientFor(normal);
+    host::Color lit{color.r * (ambient.r + s.lightColor.r * diffuse) + emission.r,
+                    color.g * (ambient.g + s.lightColor.g * diffuse) + emission.g,
+                    color.b * (ambient.b + s.lightColor.b * diffuse) + emission.b, color.a};
+    if (s.fog) {
+        float keep = s.FogFactor(glm::length(center - view_.eye));  // share of the surface colour left
+        lit.r = s.fogColor.r + (lit.r - s.fogColor.r) * keep;
+        lit.g = s.fogColor.g + (lit.g - s.fogColor.g) * keep;
+        lit.b = s.fogColor.b + (lit.b - s.fogColor.b) * keep;
     }
     return ToSdl(lit);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "host/math/Color.hpp"
+#include "host/render/RenderSettings.hpp"
 
 #include <SDL.h>
 #include <glm/mat4x4.hpp>
@@ -18,24 +19,12 @@ struct WorldView {
     glm::vec3 up{0, 1, 0};
     SDL_FRect viewport{0, 0, 1, 1};  // target pixels, origin top left
 
-    // One directional light (the direction the light travels) and the ambient colour.
-    glm::vec3 lightDirection{0.3f, -1.0f, 0.4f};
-    host::Color lightColor = host::Color::white();
-    float lightIntensity = 1.0f;
-    host::Color ambient{0.4f, 0.4f, 0.4f, 1};
-
-    // Fog by distance from the eye: linear between start and end, or exponential squared.
-    enum class FogMode { Linear, Exponential, ExponentialSquared };
-    bool fog = false;
-    FogMode fogMode = FogMode::Linear;
-    host::Color fogColor{0.75f, 0.9f, 1.0f, 1};
-    float fogDensity = 0.01f;
-    float fogStart = 0;
-    float fogEnd = 300;
+    // The light, the ambient colours and the fog; without settings surfaces show unlit.
+    const host::RenderSettings* settings = nullptr;
 };
 
-// Flat-shaded world triangles for one camera: each triangle is lit by the light and the
-// ambient colour, fogged, clipped at the near plane, culled when it faces away, and drawn
+// Flat-shaded world triangles for one camera: each triangle is lit by the directional light
+// and the ambient colour for its facing, fogged by its distance from the eye, clipped at the near plane, culled when it faces away, and drawn
 // far to near (painter's order). Buffers are kept between frames.
 class WorldPass {
 public:

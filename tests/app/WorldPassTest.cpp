@@ -1,5 +1,7 @@
 #include "app/DrawTarget.hpp"
 #include "app/WorldPass.hpp"
+#include "host/core/Engine.hpp"
+#include "host/render/RenderSettings.hpp"
 
 #include <gtest/gtest.h>
 #include <glm/ext/matrix_clip_space.hpp>
@@ -39,8 +41,9 @@ protected:
         view.viewProjection = glm::perspectiveLH_NO(glm::radians(60.0f), 1.0f, 0.3f, 100.0f) *
                               glm::lookAtLH(view.eye, glm::vec3(0), glm::vec3(0, 1, 0));
         view.viewport = {0, 0, float(kSize), float(kSize)};
-        view.lightDirection = {0, 0, 1};  // straight into the box's front face
-        view.ambient = {0.2f, 0.2f, 0.2f, 1};
+        settings.lightDirection = {0, 0, 1};  // straight into the box's front face
+        settings.ambientSkyColor = settings.ambientEquatorColor = settings.ambientGroundColor = {0.2f, 0.2f, 0.2f, 1};
+        view.settings = &settings;
     }
     void Draw(const std::vector<glm::vec3>& mesh, const glm::mat4& model, host::Color color) {
         SDL_SetRenderDrawColor(target->renderer(), 10, 20, 30, 255);
@@ -56,6 +59,8 @@ protected:
         EXPECT_EQ(p.b, c.b) << x << "," << y;
     }
 
+    host::Engine engine;
+    host::RenderSettings& settings = engine.Get<host::RenderSettings>();
     std::unique_ptr<app::DrawTarget> target;
     app::WorldView view;
     app::WorldPass pass;
@@ -100,7 +105,7 @@ TEST_F(WorldPassTest, ATriangleThroughTheNearPlaneIsClippedNotDropped) {
     view.eye = {0, 1, -3};
     view.viewProjection = glm::perspectiveLH_NO(glm::radians(60.0f), 1.0f, 0.3f, 100.0f) *
                           glm::lookAtLH(view.eye, glm::vec3(0, 1, 0), glm::vec3(0, 1, 0));
-    view.lightDirection = {0, -1, 0};
+    settings.lightDirection = {0, -1, 0};
     std::vector<glm::vec3> floor = {{-5, 0, -10}, {-5, 0, 50}, {5, 0, 50}, {-5, 0, -10}, {5, 0, 50}, {5, 0, -10}};
     Draw(floor, glm::mat4(1), {1, 1, 1, 1});
     EXPECT_EQ(pass.trianglesDrawn(), 3);  // one triangle cut to a quad, the other to a triangle
@@ -108,11 +113,27 @@ TEST_F(WorldPassTest, ATriangleThroughTheNearPlaneIsClippedNotDropped) {
     ExpectPixel(kSize / 2, 0, {10, 20, 30, 255});             // above it: clear
 }
 
+TEST_F(WorldPassTest, AmbientLightDependsOnWhichWayAFaceTurns) {
+    // From above and in front, the top face (facing the sky) and the front face (sideways)
+    // show; the light is off so only the ambient colours count.
+    settings.lightIntensity = 0;
+    settings.ambientSkyColor = {1, 1, 1, 1};
+    settings.ambientEquatorColor = {0.5f, 0.5f, 0.5f, 1};
+    view.eye = {0, 3, -3};
+    view.viewProjection = glm::perspectiveLH_NO(glm::radians(60.0f), 1.0f, 0.3f, 100.0f) *
+                          glm::lookAtLH(view.eye, glm::vec3(0), glm::vec3(0, 1, 0));
+    Draw(UnitBox(), glm::mat4(1), {1, 1, 1, 1});
+    EXPECT_EQ(pass.trianglesDrawn(), 4);
+    ExpectPixel(kSize / 2, kSize / 2 - 6, {255, 255, 255, 255});  // top face
+    ExpectPixel(kSize / 2, kSize / 2 + 8, {128, 128, 128, 255});  // front face
+}
+
 TEST_F(WorldPassTest, FogBlendsTowardsTheFogColourWithDistance) {
-    view.fog = true;
-    view.fogColor = {1, 1, 1, 1};
-    view.fogStart = 0;
-    view.fogEnd = 5;  // the front face centre is 2.5 away: half fogged
+    settings.fog = true;
+    settings.fogMode = host::FogMode::Linear;
+    settings.fogColor = {1, 1, 1, 1};
+    settings.fogStartDistance = 0;
+    settings.fogEndDistance = 5;  // the front face centre is 2.5 away: half fogged
     Draw(UnitBox(), glm::mat4(1), {0, 0, 0, 1});
     ExpectPixel(kSize / 2, kSize / 2, {128, 128, 128, 255});
 }
