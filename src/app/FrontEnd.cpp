@@ -2,7 +2,11 @@
 
 #include "app/DemoScene.hpp"
 #include "app/FrameDrawer.hpp"
+#include "host/audio/AudioSystem.hpp"
 #include "host/core/Engine.hpp"
+#include "host/data/SceneLoader.hpp"
+#include "host/platform/DataFolder.hpp"
+#include "host/platform/Platform.hpp"
 #include "host/render/CameraRegistry.hpp"
 #include "host/render/RenderSettings.hpp"
 #include "host/render/RendererRegistry.hpp"
@@ -38,13 +42,6 @@ FrontEnd::~FrontEnd() {
     if (sdlStarted_) SDL_Quit();
 }
 
-std::string FrontEnd::DataFolder(const std::string& option) {
-    if (!option.empty()) return option;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/skyrush";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/skyrush";
-    return "skyrush-data";
-}
-
 bool FrontEnd::Start(std::string& error) {
     if (options_.headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -78,10 +75,22 @@ bool FrontEnd::Start(std::string& error) {
     engine_->Get<host::RendererRegistry>();
     engine_->Get<FrameDrawer>().SetDraw([this] { DrawNow(); });
 
-    DemoScene::Build(*engine_);
-    renderer_->SetOverlay([this](Painter& p, int w, int h) {
-        DemoScene::DrawTitle(p, w, h, engine_->time().unscaledTime());
-    });
+    dataFolder_ = host::DataFolder::FromEnvironment(options_.dataDir).string();
+    host::Platform::LocalOptions local;
+    local.dataFolder = dataFolder_;
+    engine_->Get<host::Platform>().UseLocalServices(local);
+
+    engine_->Get<host::AudioSystem>().SetOutput(&sound_);
+    audio_.Open([](void* ring, float* out, int frames) { return static_cast<host::AudioRingBuffer*>(ring)->Read(out, frames); },
+                &sound_, engine_->log());
+
+    host::Scene* first = engine_->Get<host::SceneLoader>().LoadScene(0);
+    if (!first || first->objectCount() == 0) {
+        DemoScene::Build(*engine_);
+        renderer_->SetOverlay([this](Painter& p, int w, int h) {
+            DemoScene::DrawTitle(p, w, h, engine_->time().unscaledTime());
+        });
+    }
     return true;
 }
 
@@ -117,8 +126,7 @@ void FrontEnd::HandleEvents() {
                 std::time_t now = std::time(nullptr);
                 char stamp[32];
                 std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
-                pendingScreenshot_ = fmt::format("{}/screenshot-{}-{}.png", DataFolder(options_.dataDir), stamp,
-                                                 framesRun_);
+                pendingScreenshot_ = fmt::format("{}/screenshot-{}-{}.png", dataFolder_, stamp, framesRun_);
                 break;
             }
             case SdlInput::Signal::None: break;
@@ -134,12 +142,12 @@ void FrontEnd::StepFrame(float frameTime) {
     engine_->Step(frameTime);
     target_->Present();
     ++framesRun_;
+    if (engine_->Get<host::Platform>().app().quitRequested()) quit_ = true;
 }
 
 void FrontEnd::Run() {
     int frames = options_.frames >= 0 ? options_.frames : (options_.headless ? 600 : -1);
     const auto start = std::chrono::steady_clock::now();
-    const double period = 1.0 / std::max(1, options_.targetFrameRate);
     auto last = start;
     while (!quit_ && (frames < 0 || framesRun_ < frames)) {
         if (!options_.headless) HandleEvents();
@@ -149,10 +157,14 @@ void FrontEnd::Run() {
             StepFrame(kHeadlessFrameTime);
             continue;
         }
+        // The game may change its frame-rate target; a target of 0 or less means the default.
+        int rate = engine_->Get<host::Platform>().app().targetFrameRate();
+        const double period = 1.0 / (rate > 0 ? rate : std::max(1, options_.targetFrameRate));
         auto now = std::chrono::steady_clock::now();
         double elapsed = std::chrono::duration<double>(now - last).count();
         last = now;
         StepFrame(static_cast<float>(framesRun_ == 0 ? period : std::min(elapsed, 0.1)));
+        if (quit_) break;
         // Pace to the target rate: sleep most of what is left, then wait out the rest.
         auto due = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                              std::chrono::duration<double>(period));

@@ -5,6 +5,7 @@
 #include "app/Renderer.hpp"
 #include "app/SdlAudio.hpp"
 #include "app/SdlInput.hpp"
+#include "host/audio/AudioRingBuffer.hpp"
 
 #include <memory>
 #include <optional>
@@ -38,7 +39,9 @@ public:
     explicit FrontEnd(FrontEndOptions options);
     ~FrontEnd();
 
-    // Opens the window or surface and loads what is shown; false (error set) when it cannot.
+    // Opens the window or surface, the platform services in the data folder and the sound
+    // device, and loads the content's first scene (or, while that scene is empty, the
+    // built-in demo); false (error set) when it cannot.
     bool Start(std::string& error);
     // Runs frames until the count is reached or the window closes; prints nothing.
     void Run();
@@ -48,9 +51,6 @@ public:
     host::Engine& engine() { return *engine_; }
     DrawTarget& target() { return *target_; }
     int framesRun() const { return framesRun_; }
-
-    // The data folder: the option, else $XDG_DATA_HOME/skyrush, else ~/.local/share/skyrush.
-    static std::string DataFolder(const std::string& option);
 
 private:
     class EngineInput;
@@ -66,7 +66,9 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<EngineInput> input_;
     SdlInput sdlInput_;
+    host::AudioRingBuffer sound_{SdlAudio::kSampleRate / 4};  // a quarter second of mix
     SdlAudio audio_;
+    std::string dataFolder_;
     std::optional<InputScript> script_;
     std::string pendingScreenshot_;  // written by the next draw
     bool quit_ = false;

@@ -1,6 +1,8 @@
 // The skyrush program: the game in a portrait window, or headless for tests, benchmarks and
 // screenshots.
 #include "app/FrontEnd.hpp"
+#include "host/data/Content.hpp"
+#include "host/data/ValidateContent.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -18,7 +20,17 @@ int main(int argc, char** argv) {
     cli.add_option("--input", options.inputFile, "Scripted pointer and key events (see docs/input-format.md)");
     cli.add_option("--screenshot", options.screenshotFile, "Write the last frame to this PNG file");
     cli.add_option("--data-dir", options.dataDir, "Data folder (default $XDG_DATA_HOME/skyrush)");
+    bool validate = false;
+    cli.add_flag("--validate", validate, "Check every scene and template of the content folder, then exit");
     CLI11_PARSE(cli, argc, argv);
+
+    if (validate) {
+        std::vector<std::string> errors;
+        bool ok = host::ValidateContent(host::Content::DefaultDirectory(), errors);
+        for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
+        std::printf("%s: %zu problem(s)\n", host::Content::DefaultDirectory().string().c_str(), errors.size());
+        return ok ? 0 : 1;
+    }
 
     if (!size.empty()) {
         int w = 0, h = 0;
