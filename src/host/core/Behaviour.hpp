@@ -23,7 +23,13 @@ enum CallbackBit : std::uint32_t {
     kCallTriggerExit = 1u << 5,
     kCallApplicationPause = 1u << 6,
     kCallApplicationQuit = 1u << 7,
-    kCallPointer = 1u << 8,
+    kCallPointer = 1u << 8,  // any of the pointer handlers below
+    kCallPointerDown = 1u << 9,
+    kCallPointerUp = 1u << 10,
+    kCallPointerClick = 1u << 11,
+    kCallBeginDrag = 1u << 12,
+    kCallDrag = 1u << 13,
+    kCallEndDrag = 1u << 14,
 };
 
 // Game logic attached to a GameObject. Override the callbacks you need (as public
@@ -89,12 +95,13 @@ constexpr std::uint32_t CallbacksOf() {
     if constexpr (!std::is_same_v<decltype(&T::OnApplicationQuit), void (Behaviour::*)()>)
         m |= kCallApplicationQuit;
     using PointerFn = void (Behaviour::*)(const PointerEvent&);
-    if constexpr (!std::is_same_v<decltype(&T::OnPointerDown), PointerFn> ||
-                  !std::is_same_v<decltype(&T::OnPointerUp), PointerFn> ||
-                  !std::is_same_v<decltype(&T::OnPointerClick), PointerFn> ||
-                  !std::is_same_v<decltype(&T::OnBeginDrag), PointerFn> ||
-                  !std::is_same_v<decltype(&T::OnDrag), PointerFn> ||
-                  !std::is_same_v<decltype(&T::OnEndDrag), PointerFn>)
+    if constexpr (!std::is_same_v<decltype(&T::OnPointerDown), PointerFn>) m |= kCallPointerDown;
+    if constexpr (!std::is_same_v<decltype(&T::OnPointerUp), PointerFn>) m |= kCallPointerUp;
+    if constexpr (!std::is_same_v<decltype(&T::OnPointerClick), PointerFn>) m |= kCallPointerClick;
+    if constexpr (!std::is_same_v<decltype(&T::OnBeginDrag), PointerFn>) m |= kCallBeginDrag;
+    if constexpr (!std::is_same_v<decltype(&T::OnDrag), PointerFn>) m |= kCallDrag;
+    if constexpr (!std::is_same_v<decltype(&T::OnEndDrag), PointerFn>) m |= kCallEndDrag;
+    if (m & (kCallPointerDown | kCallPointerUp | kCallPointerClick | kCallBeginDrag | kCallDrag | kCallEndDrag))
         m |= kCallPointer;
     return m;
 }
