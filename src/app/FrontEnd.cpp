@@ -5,6 +5,8 @@
 #include "host/audio/AudioSystem.hpp"
 #include "host/core/Engine.hpp"
 #include "host/data/SceneLoader.hpp"
+#include "host/input/Input.hpp"
+#include "host/ui/EventSystem.hpp"
 #include "host/platform/DataFolder.hpp"
 #include "host/platform/Platform.hpp"
 #include "host/render/CameraRegistry.hpp"
@@ -21,15 +23,21 @@
 
 namespace app {
 
-// Raw events into the engine.
+// Raw events into the engine's input module, applied at the start of the next frame.
 class FrontEnd::EngineInput : public InputTarget {
 public:
-    explicit EngineInput(host::Engine& engine) : engine_(engine) {}
-    void Pointer(int id, PointerAction action, glm::vec2 position) override {}
-    void Key(std::string_view name, bool down) override {}
+    explicit EngineInput(host::Engine& engine) : input_(engine.Get<host::Input>()) {}
+    void Pointer(int id, PointerAction action, glm::vec2 position) override {
+        input_.PushPointer(id,
+                           action == PointerAction::Down ? host::PointerPhase::Down
+                           : action == PointerAction::Up ? host::PointerPhase::Up
+                                                         : host::PointerPhase::Move,
+                           position);
+    }
+    void Key(std::string_view name, bool down) override { input_.PushKey(name, down); }
 
 private:
-    host::Engine& engine_;
+    host::Input& input_;
 };
 
 FrontEnd::FrontEnd(FrontEndOptions options) : options_(std::move(options)) {}
@@ -73,6 +81,7 @@ bool FrontEnd::Start(std::string& error) {
     engine_->Get<host::RenderSettings>();
     engine_->Get<host::CameraRegistry>();
     engine_->Get<host::RendererRegistry>();
+    engine_->Get<host::EventSystem>();
     engine_->Get<FrameDrawer>().SetDraw([this] { DrawNow(); });
 
     dataFolder_ = host::DataFolder::FromEnvironment(options_.dataDir).string();
