@@ -1,11 +1,16 @@
 #include "app/DemoScene.hpp"
 
-#include "app/Icons.hpp"
+#include "app/DemoBlink.hpp"
 #include "app/DemoSpin.hpp"
 #include "host/core/Engine.hpp"
 #include "host/render/Camera.hpp"
 #include "host/render/MeshRenderer.hpp"
 #include "host/render/RenderSettings.hpp"
+#include "host/ui/Canvas.hpp"
+#include "host/ui/CanvasScaler.hpp"
+#include "host/ui/Image.hpp"
+#include "host/ui/RectTransform.hpp"
+#include "host/ui/Text.hpp"
 
 #include <cmath>
 
@@ -23,6 +28,56 @@ host::GameObject& Part(host::Scene& scene, host::Transform* parent, const char* 
     renderer.SetMesh(mesh);
     renderer.SetColor(color);
     return go;
+}
+
+host::RectTransform& Element(host::Scene& scene, host::Transform& parent, const char* name, glm::vec2 anchorMin,
+                             glm::vec2 anchorMax, glm::vec2 position, glm::vec2 size) {
+    host::GameObject& go = scene.CreateObject(name, &parent);
+    auto& rt = go.AddComponent<host::RectTransform>();
+    rt.SetAnchorMin(anchorMin);
+    rt.SetAnchorMax(anchorMax);
+    rt.SetSizeDelta(size);
+    rt.SetAnchoredPosition(position);
+    return rt;
+}
+
+host::Text& Label(host::Scene& scene, host::Transform& parent, const char* name, const char* text, float anchorY,
+                  int fontSize) {
+    host::RectTransform& rt = Element(scene, parent, name, {0, anchorY}, {1, anchorY}, {0, 0}, {-120, fontSize * 1.4f});
+    auto& label = rt.gameObject().AddComponent<host::Text>();
+    label.SetText(text);
+    label.FontSize = fontSize;
+    label.RaycastTarget = false;
+    return label;
+}
+
+void BuildCanvas(host::Scene& scene) {
+    host::GameObject& root = scene.CreateObject("Canvas");
+    root.AddComponent<host::RectTransform>();
+    auto& scaler = root.AddComponent<host::CanvasScaler>();
+    scaler.ReferenceResolution = {1080, 1920};
+    scaler.MatchWidthOrHeight = 0.5f;
+    root.AddComponent<host::Canvas>();
+    host::Transform& canvas = root.transform();
+
+    Label(scene, canvas, "Title", "SKYRUSH", 2.0f / 3.0f, 170);
+    Label(scene, canvas, "TapToPlay", "TAP TO PLAY", 0.2f, 64).gameObject().AddComponent<DemoBlink>();
+
+    // The icons on a navy panel at the bottom, two rows.
+    const char* icons[] = {"heart", "coin", "star", "lock", "gear", "pause", "play", "film", "chest", "plane", "swords"};
+    const float size = 90, gap = 16;
+    host::RectTransform& panel =
+        Element(scene, canvas, "Icons", {0.5f, 0}, {0.5f, 0}, {0, 70 + size + 1.5f * gap}, {6 * size + 7 * gap, 2 * size + 3 * gap});
+    auto& panelImage = panel.gameObject().AddComponent<host::Image>();
+    panelImage.Sprite = "panel";
+    panelImage.color = {0x14 / 255.0f, 0x21 / 255.0f, 0x3D / 255.0f, 0.9f};
+    for (int i = 0; i < 11; ++i) {
+        int row = i / 6, column = i % 6, inRow = row == 0 ? 6 : 5;
+        float x = (column - (inRow - 1) * 0.5f) * (size + gap);
+        float y = row == 0 ? (size + gap) * 0.5f : -(size + gap) * 0.5f;
+        host::RectTransform& icon = Element(scene, panel.transform(), icons[i], {0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, {size, size});
+        icon.gameObject().AddComponent<host::Image>().Sprite = icons[i];
+    }
 }
 
 }  // namespace
@@ -46,7 +101,7 @@ void DemoScene::Build(host::Engine& engine) {
 
     // The plane near the bottom third, spinning: a fuselage, wings and a tail.
     host::GameObject& plane = scene.CreateObject("Plane");
-    plane.transform().SetPosition({-2.2f, 2, 0});
+    plane.transform().SetPosition({-2.4f, 2, 0});
     plane.AddComponent<DemoSpin>();
     host::Transform* p = &plane.transform();
     const host::Color white{0.96f, 0.97f, 1, 1}, orange{1.0f, 0.62f, 0.11f, 1};
@@ -63,46 +118,12 @@ void DemoScene::Build(host::Engine& engine) {
         Part(scene, nullptr, "box", {13, 2, z}, {1.6f, 1.0f, 1.6f}, red);
         Part(scene, nullptr, "cone", {14.3f, 2, z}, {0.9f, 1.2f, 0.9f}, red, {0, 0, -90});
     }
-    for (int i = 0; i < 4; ++i) Part(scene, nullptr, "box", {4.8f, 1.5f, (i - 1.5f) * 2.6f}, glm::vec3(1.6f), wood);
+    for (int i = 0; i < 4; ++i) Part(scene, nullptr, "box", {3.4f, 1.5f, (i - 1.5f) * 2.6f}, glm::vec3(1.6f), wood);
     for (int i = 0; i < 5; ++i)
-        Part(scene, nullptr, "cylinder", {2.6f, 2, (i - 2) * 1.8f}, {1.0f, 0.2f, 1.0f}, gold, {0, 0, 90});
+        Part(scene, nullptr, "cylinder", {1.0f, 2, (i - 2) * 1.8f}, {1.0f, 0.2f, 1.0f}, gold, {0, 0, 90});
     Part(scene, nullptr, "sphere", {16, 2.5f, 6}, glm::vec3(2.0f), {0.18f, 0.77f, 0.71f, 1});
-}
 
-void DemoScene::DrawTitle(Painter& painter, int width, int height, float seconds) {
-    // The canvas reference of 1080x1920, matched half by width and half by height.
-    float scale = std::sqrt((width / 1080.0f) * (height / 1920.0f));
-    float w = static_cast<float>(width);
-    float h = static_cast<float>(height);
-    SDL_Color shadow{0x14, 0x21, 0x3D, 160};
-    SDL_Color white{255, 255, 255, 255};
-    SDL_FRect title{0, h / 3 - 150 * scale, w, 200 * scale};
-    SDL_FRect titleShadow{title.x + 6 * scale, title.y + 6 * scale, title.w, title.h};
-    painter.TextBox("SKYRUSH", titleShadow, 170 * scale, shadow, TextAlign::Center, TextAlign::Center);
-    painter.TextBox("SKYRUSH", title, 170 * scale, white, TextAlign::Center, TextAlign::Center);
-
-    const char* icons[] = {"heart", "coin", "star", "lock", "gear", "pause", "play", "film", "chest", "plane", "swords"};
-    float size = 80 * scale;
-    float gap = 12 * scale;
-    float panelW = 6 * size + 7 * gap;
-    float panelH = 2 * size + 3 * gap;
-    SDL_FRect panel{(w - panelW) / 2, h - panelH - 90 * scale, panelW, panelH};
-    painter.RoundedRect(panel, 24 * scale, {0x14, 0x21, 0x3D, 230});
-    for (int i = 0; i < 11; ++i) {
-        int row = i / 6, column = i % 6;
-        float rowWidth = (row == 0 ? 6 : 5) * size + ((row == 0 ? 6 : 5) - 1) * gap;
-        float x = panel.x + (panelW - rowWidth) / 2 + column * (size + gap);
-        float y = panel.y + gap + row * (size + gap);
-        Icons::Draw(painter, icons[i], {x, y, size, size}, white);
-    }
-
-    // "TAP TO PLAY" blinks: shown for 0.6 s of every 0.9 s.
-    if (std::fmod(seconds, 0.9f) < 0.6f) {
-        SDL_FRect tap{0, h * 0.76f, w, 90 * scale};
-        painter.TextBox("TAP TO PLAY", {tap.x + 4 * scale, tap.y + 4 * scale, tap.w, tap.h}, 64 * scale, shadow,
-                        TextAlign::Center, TextAlign::Center);
-        painter.TextBox("TAP TO PLAY", tap, 64 * scale, white, TextAlign::Center, TextAlign::Center);
-    }
+    BuildCanvas(scene);
 }
 
 }  // namespace app

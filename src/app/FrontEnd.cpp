@@ -96,9 +96,6 @@ bool FrontEnd::Start(std::string& error) {
     host::Scene* first = engine_->Get<host::SceneLoader>().LoadScene(0);
     if (!first || first->objectCount() == 0) {
         DemoScene::Build(*engine_);
-        renderer_->SetOverlay([this](Painter& p, int w, int h) {
-            DemoScene::DrawTitle(p, w, h, engine_->time().unscaledTime());
-        });
     }
     return true;
 }

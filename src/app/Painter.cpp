@@ -176,30 +176,64 @@ void Painter::GlyphQuad(const glm::vec2* p, const GlyphAtlas::Glyph& g, SDL_Colo
     Vertex(p[3], color, g.u0, g.v1);
 }
 
-void Painter::TextBox(std::string_view utf8, const SDL_FRect& r, float size, SDL_Color color, TextAlign horizontal,
-                      TextAlign vertical, float lineSpacing) {
-    if (!atlas_.loaded() || utf8.empty()) return;
-    int lines = 1 + static_cast<int>(std::count(utf8.begin(), utf8.end(), '\n'));
-    float lineHeight = LineHeight(size) * lineSpacing;
+template <class LineFn>
+void Painter::ForEachLine(std::string_view utf8, float size, float maxWidth, bool wrap, LineFn line) const {
+    std::size_t start = 0;
+    while (start <= utf8.size()) {
+        std::size_t end = std::min(utf8.find('\n', start), utf8.size());
+        std::string_view paragraph = utf8.substr(start, end - start);
+        // Greedy breaks at spaces; a word wider than the box stands on its own line.
+        while (wrap && maxWidth > 0 && atlas_.MeasureLine(paragraph, size) > maxWidth) {
+            std::size_t cut = std::string_view::npos;
+            for (std::size_t space = paragraph.find(' '); space != std::string_view::npos;
+                 space = paragraph.find(' ', space + 1)) {
+                if (atlas_.MeasureLine(paragraph.substr(0, space), size) > maxWidth) break;
+                cut = space;
+            }
+            if (cut == std::string_view::npos) cut = paragraph.find(' ');
+            if (cut == std::string_view::npos) break;
+            line(paragraph.substr(0, cut));
+            paragraph = paragraph.substr(cut + 1);
+        }
+        line(paragraph);
+        start = end + 1;
+    }
+}
+
+int Painter::CountLines(std::string_view utf8, float size, float maxWidth, bool wrap, float* widest) const {
+    int count = 0;
+    float most = 0;
+    ForEachLine(utf8, size, maxWidth, wrap, [&](std::string_view line) {
+        ++count;
+        most = std::max(most, atlas_.MeasureLine(line, size));
+    });
+    if (widest) *widest = most;
+    return count;
+}
+
+float Painter::BlockHeight(int lines, float size, float lineSpacing) const {
     float k = size / GlyphAtlas::kBakedSize;
-    float textHeight = (lines - 1) * lineHeight + (atlas_.ascent() + atlas_.descent()) * k;
+    return (lines - 1) * LineHeight(size) * lineSpacing + (atlas_.ascent() + atlas_.descent()) * k;
+}
+
+void Painter::TextBox(std::string_view utf8, const SDL_FRect& r, float size, SDL_Color color, TextAlign horizontal,
+                      TextAlign vertical, float lineSpacing, bool wrap) {
+    if (!atlas_.loaded() || utf8.empty() || size <= 0) return;
+    int lines = CountLines(utf8, size, r.w, wrap);
+    float textHeight = BlockHeight(lines, size, lineSpacing);
     float top = vertical == TextAlign::Start    ? r.y
                 : vertical == TextAlign::Center ? r.y + (r.h - textHeight) * 0.5f
                                                 : r.y + r.h - textHeight;
-    float baseline = top + atlas_.ascent() * k;
-    std::size_t start = 0;
-    while (start <= utf8.size()) {
-        std::size_t end = utf8.find('\n', start);
-        if (end == std::string_view::npos) end = utf8.size();
-        std::string_view line = utf8.substr(start, end - start);
+    float baseline = top + atlas_.ascent() * size / GlyphAtlas::kBakedSize;
+    float step = LineHeight(size) * lineSpacing;
+    ForEachLine(utf8, size, r.w, wrap, [&](std::string_view line) {
         float width = atlas_.MeasureLine(line, size);
         float x = horizontal == TextAlign::Start    ? r.x
                   : horizontal == TextAlign::Center ? r.x + (r.w - width) * 0.5f
                                                     : r.x + r.w - width;
         Text(line, {x, baseline}, size, color);
-        baseline += lineHeight;
-        start = end + 1;
-    }
+        baseline += step;
+    });
 }
 
 }  // namespace app

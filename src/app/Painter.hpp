@@ -38,9 +38,14 @@ public:
 
     // One line of text with its baseline starting at pen; returns the pen after it.
     glm::vec2 Text(std::string_view utf8, glm::vec2 pen, float size, SDL_Color color);
-    // Lines separated by '\n', aligned inside a rectangle.
+    // Lines separated by '\n' (and, with wrap, broken between words to fit the width),
+    // aligned inside a rectangle.
     void TextBox(std::string_view utf8, const SDL_FRect& r, float size, SDL_Color color, TextAlign horizontal,
-                 TextAlign vertical, float lineSpacing = 1.0f);
+                 TextAlign vertical, float lineSpacing = 1.0f, bool wrap = false);
+    // The lines TextBox would draw, and the widest of them.
+    int CountLines(std::string_view utf8, float size, float maxWidth, bool wrap, float* widest = nullptr) const;
+    // The height of that many lines: the last one without its line gap.
+    float BlockHeight(int lines, float size, float lineSpacing) const;
     float LineHeight(float size) const;
     // One glyph on four screen corners: top left, top right, bottom right, bottom left.
     void GlyphQuad(const glm::vec2* corners, const GlyphAtlas::Glyph& glyph, SDL_Color color);
@@ -61,6 +66,9 @@ private:
     }
     void UseSolid(SDL_Color a, SDL_Color b) { Use(a.a == 255 && b.a == 255 ? Kind::Opaque : Kind::Blended); }
     static int Segments(float radius, float sweepDegrees);
+    // Calls line(text) for every line of the laid-out text.
+    template <class LineFn>
+    void ForEachLine(std::string_view utf8, float size, float maxWidth, bool wrap, LineFn line) const;
 
     GlyphAtlas& atlas_;
     SDL_Renderer* renderer_ = nullptr;

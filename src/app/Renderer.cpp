@@ -43,11 +43,7 @@ void Renderer::Draw(host::Engine& engine, SDL_Renderer* target, int width, int h
     if (engine.Find<host::CameraRegistry>())
         for (const host::Camera* camera : host::Camera::AllByDepth(engine)) DrawCamera(engine, *camera, settings);
 
-    if (overlay_) {
-        painter_.Begin(target);
-        overlay_(painter_, width, height);
-        painter_.Flush();
-    }
+    canvas_.Draw(engine, target, width, height);
 }
 
 void Renderer::DrawCamera(host::Engine& engine, const host::Camera& camera, const host::RenderSettings* settings) {

@@ -1,11 +1,11 @@
 #pragma once
+#include "app/CanvasPainter.hpp"
 #include "app/GlyphAtlas.hpp"
 #include "app/Painter.hpp"
 #include "app/WorldPass.hpp"
 
 #include <SDL.h>
 
-#include <functional>
 
 namespace host {
 class Camera;
@@ -23,16 +23,13 @@ namespace app {
 //     the sky), a depth-only one draws over what is there; then the shown renderers on the
 //     layers it sees, flat-shaded and depth-sorted, the live particles as small squares,
 //     and the text meshes over them;
-//  3. the overlay (the built-in title) on top.
+//  3. the interface canvases on top (see CanvasPainter).
 // Buffers are reused: a steady frame allocates nothing.
 class Renderer {
 public:
     explicit Renderer(GlyphAtlas& atlas);
 
     void Draw(host::Engine& engine, SDL_Renderer* target, int width, int height);
-
-    using Overlay = std::function<void(Painter&, int width, int height)>;
-    void SetOverlay(Overlay overlay) { overlay_ = std::move(overlay); }
 
     int trianglesLastFrame() const { return triangles_; }
     WorldPass& world() { return world_; }
@@ -45,7 +42,7 @@ private:
     GlyphAtlas& atlas_;
     WorldPass world_;
     Painter painter_;
-    Overlay overlay_;
+    CanvasPainter canvas_{painter_};
     SDL_Renderer* target_ = nullptr;
     int width_ = 0, height_ = 0;
     int triangles_ = 0;
