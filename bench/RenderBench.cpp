@@ -1,101 +1,140 @@
-// Cost of a drawn frame headless: about 5,000 world triangles and a full interface canvas,
-// into a 540x960 software surface. The target is at most 4 ms a frame.
+// Cost of one drawn frame headless, through the front end's renderer: about 5,000 world
+// triangles seen by the main camera and a full in-game canvas (counters, icons, a panel
+// with text and buttons), into a 540x960 software surface. The target is at most 4 ms.
 #include "AllocationCounter.hpp"
 #include "app/DrawTarget.hpp"
 #include "app/GlyphAtlas.hpp"
-#include "app/Icons.hpp"
-#include "app/Painter.hpp"
-#include "app/WorldPass.hpp"
+#include "app/Renderer.hpp"
 #include "host/core/Engine.hpp"
+#include "host/render/Camera.hpp"
+#include "host/render/CameraRegistry.hpp"
+#include "host/render/MeshRenderer.hpp"
 #include "host/render/RenderSettings.hpp"
+#include "host/render/RendererRegistry.hpp"
+#include "host/render/Screen.hpp"
+#include "host/ui/Canvas.hpp"
+#include "host/ui/CanvasScaler.hpp"
+#include "host/ui/EventSystem.hpp"
+#include "host/ui/Image.hpp"
+#include "host/ui/RectTransform.hpp"
+#include "host/ui/Text.hpp"
 
 #include <benchmark/benchmark.h>
-#include <glm/ext/matrix_clip_space.hpp>
-#include <glm/ext/matrix_transform.hpp>
-#include <glm/geometric.hpp>
 
 #include <chrono>
 #include <string>
-#include <vector>
 
 namespace {
 
-std::vector<glm::vec3> UnitBox() {
-    const glm::vec3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-    std::vector<glm::vec3> out;
-    for (int a = 0; a < 3; ++a)
-        for (float sign : {1.0f, -1.0f}) {
-            glm::vec3 n = axes[a] * sign, u = axes[(a + 1) % 3] * sign, v = glm::cross(n, u);
-            glm::vec3 c[4] = {0.5f * (n - u - v), 0.5f * (n + u - v), 0.5f * (n + u + v), 0.5f * (n - u + v)};
-            for (int i : {0, 1, 2, 0, 2, 3}) out.push_back(c[i]);
-        }
-    return out;
+constexpr int kWidth = 540, kHeight = 960;
+
+host::RectTransform& Element(host::Scene& scene, host::Transform& parent, glm::vec2 anchor, glm::vec2 position,
+                             glm::vec2 size) {
+    host::GameObject& go = scene.CreateObject("Element", &parent);
+    auto& rt = go.AddComponent<host::RectTransform>();
+    rt.SetAnchorMin(anchor);
+    rt.SetAnchorMax(anchor);
+    rt.SetSizeDelta(size);
+    rt.SetAnchoredPosition(position);
+    return rt;
 }
 
-void DrawCanvas(app::Painter& p, float w, float h) {
-    SDL_Color navy{0x14, 0x21, 0x3D, 230}, white{255, 255, 255, 255}, orange{0xFF, 0x9F, 0x1C, 255};
-    p.TextBox("00000", {40, 40, 300, 60}, 56, white, app::TextAlign::Start, app::TextAlign::Center);
-    for (int i = 0; i < 3; ++i) app::Icons::Draw(p, "heart", {40.0f + i * 50, 110, 44, 44}, white);
-    app::Icons::Draw(p, "coin", {w - 200, 40, 50, 50}, white);
-    p.TextBox("000", {w - 140, 40, 100, 50}, 44, white, app::TextAlign::Start, app::TextAlign::Center);
-    app::Icons::Draw(p, "pause", {w - 70, 110, 40, 40}, white);
-    p.RoundedRect({40, h * 0.3f, w - 80, h * 0.4f}, 24, navy);
-    p.TextBox("LEVEL COMPLETE", {40, h * 0.3f + 20, w - 80, 60}, 40, white, app::TextAlign::Center,
-              app::TextAlign::Center);
-    for (int i = 0; i < 3; ++i) app::Icons::Draw(p, "star", {w / 2 - 150 + i * 100.0f, h * 0.4f, 90, 90}, white);
-    p.RoundedRect({w / 2 - 150, h * 0.6f, 300, 80}, 24, orange);
-    p.TextBox("CONTINUE", {w / 2 - 150, h * 0.6f, 300, 80}, 36, white, app::TextAlign::Center, app::TextAlign::Center);
-    app::Icons::Draw(p, "film", {w / 2 + 90, h * 0.6f + 15, 50, 50}, white);
+void AddImage(host::Scene& s, host::Transform& parent, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
+              const char* sprite, host::Color color = host::Color::white()) {
+    auto& image = Element(s, parent, anchor, position, size).gameObject().AddComponent<host::Image>();
+    image.Sprite = sprite;
+    image.color = color;
 }
+
+void AddText(host::Scene& s, host::Transform& parent, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
+             const char* text, int fontSize) {
+    auto& label = Element(s, parent, anchor, position, size).gameObject().AddComponent<host::Text>();
+    label.SetText(text);
+    label.FontSize = fontSize;
+}
+
+// The world: 24 x 35 boxes under a camera looking down at a tilt; each shows three faces.
+// The canvas: what the in-game screen and a pop-up over it hold.
+struct BenchScene {
+    host::Engine engine;
+    host::Scene& scene = engine.CreateScene("Bench");
+    host::GameObject* worldRoot = nullptr;
+    host::GameObject* canvasRoot = nullptr;
+
+    BenchScene() {
+        engine.log().SetSink(nullptr);
+        auto& screen = engine.Get<host::Screen>();
+        screen.width = kWidth;
+        screen.height = kHeight;
+        engine.Get<host::RenderSettings>();
+        engine.Get<host::CameraRegistry>();
+        engine.Get<host::RendererRegistry>();
+        engine.Get<host::EventSystem>();
+
+        host::GameObject& cameraObject = scene.CreateObject("Main Camera");
+        cameraObject.SetTag("MainCamera");
+        cameraObject.transform().SetPosition({0, 30, -12});
+        cameraObject.transform().LookAt(glm::vec3(0), glm::vec3(0, 1, 0));
+        cameraObject.AddComponent<host::Camera>();
+
+        worldRoot = &scene.CreateObject("World");
+        for (int x = 0; x < 24; ++x)
+            for (int z = 0; z < 35; ++z) {
+                host::GameObject& box = scene.CreateObject("Box", &worldRoot->transform());
+                box.transform().SetPosition({x - 12.0f, 0, z - 14.0f});
+                box.transform().SetLocalScale(glm::vec3(0.7f));
+                box.AddComponent<host::MeshRenderer>().SetColor({0.9f, 0.5f, 0.2f, 1});
+            }
+
+        canvasRoot = &scene.CreateObject("Canvas");
+        canvasRoot->AddComponent<host::RectTransform>();
+        canvasRoot->AddComponent<host::CanvasScaler>().MatchWidthOrHeight = 0.5f;
+        canvasRoot->AddComponent<host::Canvas>();
+        host::Transform& c = canvasRoot->transform();
+        const host::Color navy{0.08f, 0.13f, 0.24f, 0.9f}, orange{1, 0.62f, 0.11f, 1};
+        AddText(scene, c, {0, 1}, {200, -80}, {320, 100}, "00000", 80);
+        for (int i = 0; i < 3; ++i) AddImage(scene, c, {0, 1}, {80.0f + i * 80, -170}, {70, 70}, "heart");
+        AddImage(scene, c, {1, 1}, {-320, -80}, {80, 80}, "coin");
+        AddText(scene, c, {1, 1}, {-200, -80}, {160, 80}, "000", 64);
+        AddImage(scene, c, {1, 1}, {-80, -200}, {90, 90}, "pause");
+        AddText(scene, c, {0.5f, 1}, {0, -80}, {300, 80}, "120 M", 56);
+        AddText(scene, c, {1, 0.5f}, {-90, 200}, {140, 80}, "3X", 64);
+        AddImage(scene, c, {0.5f, 0.5f}, {0, 0}, {1080, 1920}, "", {0, 0, 0, 0.6f});  // the pop-up veil
+        AddImage(scene, c, {0.5f, 0.5f}, {0, 0}, {900, 1100}, "panel", navy);
+        AddText(scene, c, {0.5f, 0.5f}, {0, 420}, {800, 120}, "LEVEL COMPLETE", 80);
+        for (int i = 0; i < 3; ++i) AddImage(scene, c, {0.5f, 0.5f}, {(i - 1) * 200.0f, 220}, {170, 170}, "star");
+        AddText(scene, c, {0.5f, 0.5f}, {0, 40}, {800, 100}, "SCORE 12345", 64);
+        AddImage(scene, c, {0.5f, 0.5f}, {0, -200}, {520, 150}, "button", orange);
+        AddText(scene, c, {0.5f, 0.5f}, {-40, -200}, {400, 150}, "TRIPLE", 64);
+        AddImage(scene, c, {0.5f, 0.5f}, {180, -200}, {90, 90}, "film");
+        AddImage(scene, c, {0.5f, 0.5f}, {0, -400}, {520, 150}, "outline");
+        AddText(scene, c, {0.5f, 0.5f}, {0, -400}, {400, 150}, "CONTINUE", 64);
+        engine.Step(1 / 60.0f);
+    }
+};
 
 void RenderFrames(benchmark::State& state, bool drawWorld, bool drawCanvas) {
     std::string error;
-    auto target = app::DrawTarget::CreateHeadless(540, 960, error);
+    auto target = app::DrawTarget::CreateHeadless(kWidth, kHeight, error);
     app::GlyphAtlas atlas;
     if (!target || !atlas.Load(app::GlyphAtlas::kDefaultFont, error)) {
         state.SkipWithError(error.c_str());
         return;
     }
-    app::WorldPass world;
-    app::Painter painter(atlas);
-    std::vector<glm::vec3> box = UnitBox();
-
-    host::Engine engine;
-    app::WorldView view;
-    view.settings = &engine.Get<host::RenderSettings>();
-    view.eye = {0, 30, -12};
-
-    view.viewProjection = glm::perspectiveLH_NO(glm::radians(60.0f), 540.0f / 960.0f, 0.3f, 200.0f) *
-                          glm::lookAtLH(view.eye, glm::vec3(0), glm::vec3(0, 1, 0));
-    view.viewport = {0, 0, 540, 960};
-    // 24 x 35 boxes: a box shows 3 of its 12 triangles here, about 5,000 in all.
-    std::vector<glm::mat4> models;
-    for (int x = 0; x < 24; ++x)
-        for (int z = 0; z < 35; ++z)
-            models.push_back(glm::scale(glm::translate(glm::mat4(1), {x * 1.0f - 12, 0, z * 1.0f - 14}), glm::vec3(0.7f)));
-
-    auto frame = [&] {
-        SDL_Renderer* r = target->renderer();
-        SDL_SetRenderDrawColor(r, 0x4F, 0xB3, 0xE8, 255);
-        SDL_RenderClear(r);
-        world.Begin(view);
-        if (drawWorld) {
-            for (const glm::mat4& m : models) world.AddMesh(box.data(), int(box.size()), m, {0.9f, 0.5f, 0.2f, 1});
-            world.Finish(r);
-        }
-        painter.Begin(r);
-        if (drawCanvas) DrawCanvas(painter, 540, 960);
-        painter.Flush();
-    };
-    frame();
+    BenchScene bench;
+    bench.worldRoot->SetActive(drawWorld);
+    bench.canvasRoot->SetActive(drawCanvas);
+    bench.engine.Step(1 / 60.0f);
+    app::Renderer renderer(atlas);
+    renderer.Draw(bench.engine, target->renderer(), kWidth, kHeight);
     std::size_t allocations = bench::AllocationCount();
     auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) frame();
+    for (auto _ : state) renderer.Draw(bench.engine, target->renderer(), kWidth, kHeight);
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    state.counters["ms_per_frame"] = ms / static_cast<double>(state.iterations());
-    state.counters["triangles"] = world.trianglesDrawn();
-    state.counters["allocations_per_frame"] =
-        static_cast<double>(bench::AllocationCount() - allocations) / static_cast<double>(state.iterations());
+    double frames = static_cast<double>(state.iterations());
+    state.counters["ms_per_frame"] = ms / frames;
+    state.counters["triangles"] = renderer.trianglesLastFrame();
+    state.counters["allocations_per_frame"] = static_cast<double>(bench::AllocationCount() - allocations) / frames;
 }
 
 // The whole frame (the figure the 4 ms target is about), and its two halves.

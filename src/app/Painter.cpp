@@ -20,6 +20,11 @@ Painter::Painter(GlyphAtlas& atlas) : atlas_(atlas) {
 }
 
 void Painter::Begin(SDL_Renderer* renderer) {
+    if (renderer != renderer_)  // textures belong to the renderer that made them
+        for (FillTexture& f : fills_) {
+            if (f.texture) SDL_DestroyTexture(f.texture);
+            f = FillTexture{};
+        }
     renderer_ = renderer;
     vertices_.clear();
 }
@@ -53,10 +58,51 @@ void Painter::Quad(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d, SDL_Color
     Triangle(a, c, d, color);
 }
 
+Painter::~Painter() {
+    for (FillTexture& f : fills_)
+        if (f.texture) SDL_DestroyTexture(f.texture);
+}
+
+bool Painter::TranslucentFill(const SDL_FRect& r, SDL_Color color) {
+    int w = static_cast<int>(std::ceil(r.w)), h = static_cast<int>(std::ceil(r.h));
+    FillTexture* use = nullptr;
+    for (FillTexture& f : fills_)
+        if (f.texture && f.color.r == color.r && f.color.g == color.g && f.color.b == color.b && f.width >= w &&
+            f.height >= h)
+            use = &f;
+    if (!use) {
+        // The least recently used slot takes the new colour, at least the size of the target.
+        use = &fills_[0];
+        for (FillTexture& f : fills_)
+            if (f.lastUse < use->lastUse) use = &f;
+        int outputW = 0, outputH = 0;
+        SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+        int tw = std::max(w, outputW), th = std::max(h, outputH);
+        if (!use->texture || use->width < tw || use->height < th) {
+            if (use->texture) SDL_DestroyTexture(use->texture);
+            use->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, tw, th);
+            use->width = tw;
+            use->height = th;
+            if (!use->texture) return false;
+            SDL_SetTextureBlendMode(use->texture, SDL_BLENDMODE_BLEND);
+        }
+        fillPixels_.assign(static_cast<std::size_t>(use->width) * use->height,
+                           (Uint32(color.r) << 16) | (Uint32(color.g) << 8) | color.b);
+        SDL_UpdateTexture(use->texture, nullptr, fillPixels_.data(), use->width * 4);
+        use->color = color;
+    }
+    use->lastUse = ++fillClock_;
+    SDL_SetTextureAlphaMod(use->texture, color.a);
+    SDL_Rect source{0, 0, w, h};
+    SDL_FRect destination{r.x, r.y, static_cast<float>(w), static_cast<float>(h)};
+    return SDL_RenderCopyF(renderer_, use->texture, &source, &destination) == 0;
+}
+
 void Painter::Rect(const SDL_FRect& r, SDL_Color color) {
     if (r.w <= 0 || r.h <= 0 || !renderer_) return;
     // Axis-aligned fills skip the triangle path: the software renderer fills them directly.
     Flush();
+    if (color.a != 255 && r.w * r.h >= kTextureFillArea && TranslucentFill(r, color)) return;
     SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderFillRectF(renderer_, &r);

@@ -18,6 +18,8 @@ enum class TextAlign { Start, Center, End };
 class Painter {
 public:
     explicit Painter(GlyphAtlas& atlas);
+    ~Painter();
+    Painter(const Painter&) = delete;
 
     void Begin(SDL_Renderer* renderer);
     void Flush();  // draws what was added since the last flush
@@ -70,8 +72,23 @@ private:
     template <class LineFn>
     void ForEachLine(std::string_view utf8, float size, float maxWidth, bool wrap, LineFn line) const;
 
+    // Large translucent fills blit a texture of their colour at a constant alpha, which the
+    // software renderer does several times faster than a blended fill. A few colours are kept.
+    struct FillTexture {
+        SDL_Texture* texture = nullptr;
+        SDL_Color color{0, 0, 0, 0};
+        int width = 0, height = 0;
+        unsigned lastUse = 0;
+    };
+    static constexpr int kFillTextures = 4;
+    static constexpr float kTextureFillArea = 16384;  // pixels: smaller fills blend directly
+    bool TranslucentFill(const SDL_FRect& r, SDL_Color color);
+
     GlyphAtlas& atlas_;
     SDL_Renderer* renderer_ = nullptr;
+    FillTexture fills_[kFillTextures];
+    unsigned fillClock_ = 0;
+    std::vector<Uint32> fillPixels_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<glm::vec2> scratch_;
     Kind kind_ = Kind::Opaque;
