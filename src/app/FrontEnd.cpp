@@ -4,6 +4,7 @@
 #include "app/FrameDrawer.hpp"
 #include "host/audio/AudioSystem.hpp"
 #include "host/core/Engine.hpp"
+#include "host/data/Content.hpp"
 #include "host/data/SceneLoader.hpp"
 #include "host/input/Input.hpp"
 #include "host/ui/EventSystem.hpp"
@@ -82,6 +83,7 @@ bool FrontEnd::Start(std::string& error) {
     engine_->Get<host::CameraRegistry>();
     engine_->Get<host::RendererRegistry>();
     engine_->Get<host::EventSystem>();
+    engine_->Get<host::Content>();
     engine_->Get<FrameDrawer>().SetDraw([this] { DrawNow(); });
 
     dataFolder_ = host::DataFolder::FromEnvironment(options_.dataDir).string();

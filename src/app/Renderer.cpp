@@ -1,6 +1,7 @@
 #include "app/Renderer.hpp"
 
 #include "host/core/Engine.hpp"
+#include "host/data/Content.hpp"
 #include "host/render/Camera.hpp"
 #include "host/render/CameraRegistry.hpp"
 #include "host/render/MeshRenderer.hpp"
@@ -67,17 +68,25 @@ void Renderer::DrawCamera(host::Engine& engine, const host::Camera& camera, cons
 
     const host::RendererRegistry* registry = engine.Find<host::RendererRegistry>();
     if (!registry) return;
+    host::Content* content = engine.Find<host::Content>();
     for (const host::Renderer* r : registry->renderers()) {
         if (!Shown(*r) || !camera.SeesLayer(r->gameObject().layer())) continue;
         const auto* meshRenderer = dynamic_cast<const host::MeshRenderer*>(r);
-        const host::Mesh* mesh = meshRenderer ? meshRenderer->primitiveMesh() : nullptr;
-        if (!mesh || !camera.CanSee(r->bounds())) continue;
+        if (!meshRenderer || !r->sharedMaterial()) continue;
         const host::Material& material = *r->sharedMaterial();
         host::Color color = material.color;
         if (material.HasProperty("_TintColor")) color = color * material.GetColor("_TintColor");
         host::Color emission = material.GetColor("_EmissionColor");
-        world_.AddMesh(mesh->positions.data(), mesh->vertexCount(), r->transform().localToWorldMatrix(), color,
-                       emission);
+        const glm::mat4& placement = r->transform().localToWorldMatrix();
+        if (const host::Mesh* mesh = meshRenderer->primitiveMesh()) {
+            if (camera.CanSee(r->bounds()))
+                world_.AddMesh(mesh->positions.data(), mesh->vertexCount(), placement, color, emission);
+        } else if (content) {
+            // A model: its parts wear their own colours, tinted by the renderer's.
+            for (const ModelCache::Part& part : models_.Find(meshRenderer->mesh(), *content))
+                world_.AddMesh(part.mesh->positions.data(), part.mesh->vertexCount(), placement * part.placement,
+                               part.color * color, emission);
+        }
     }
     for (const host::ParticleSystem* system : registry->particleSystems()) {
         if (!Shown(*system) || !camera.SeesLayer(system->gameObject().layer())) continue;

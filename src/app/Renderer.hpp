@@ -1,6 +1,7 @@
 #pragma once
 #include "app/CanvasPainter.hpp"
 #include "app/GlyphAtlas.hpp"
+#include "app/ModelCache.hpp"
 #include "app/Painter.hpp"
 #include "app/WorldPass.hpp"
 
@@ -21,8 +22,8 @@ namespace app {
 //  2. each enabled camera in depth order (lowest first): a solid-colour camera fills its
 //     rect with its background colour (blended by its alpha, so a clear background leaves
 //     the sky), a depth-only one draws over what is there; then the shown renderers on the
-//     layers it sees, flat-shaded and depth-sorted, the live particles as small squares,
-//     and the text meshes over them;
+//     layers it sees (primitives, and composite models through the ModelCache), flat-shaded
+//     and depth-sorted, the live particles as small squares, and the text meshes over them;
 //  3. the interface canvases on top (see CanvasPainter).
 // Buffers are reused: a steady frame allocates nothing.
 class Renderer {
@@ -43,6 +44,7 @@ private:
     WorldPass world_;
     Painter painter_;
     CanvasPainter canvas_{painter_};
+    ModelCache models_;
     SDL_Renderer* target_ = nullptr;
     int width_ = 0, height_ = 0;
     int triangles_ = 0;

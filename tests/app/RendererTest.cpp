@@ -1,6 +1,7 @@
 #include "app/DrawTarget.hpp"
 #include "app/GlyphAtlas.hpp"
 #include "app/Renderer.hpp"
+#include "host/data/Content.hpp"
 #include "host/render/Camera.hpp"
 #include "host/render/CameraRegistry.hpp"
 #include "host/render/MeshRenderer.hpp"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -150,6 +152,29 @@ TEST_F(RendererTest, CamerasDrawInDepthOrderAndADepthOnlyCameraKeepsWhatIsBehind
     Draw();
     ExpectPixel(kSize / 2 - 8, kSize / 2, kClear);
     ExpectPixel(kSize / 2, kSize / 2, {0, 255, 0, 255});
+}
+
+TEST_F(RendererTest, AModelDrawsTheColouredPrimitivePartsOfItsTemplate) {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("skyrush-model-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "templates");
+    // Left half red, right half blue, seen from the camera (screen right is +x).
+    std::ofstream(folder / "templates" / "models.json") << R"({"templates": [
+        {"name": "TwoTone", "Position": [5, 5, 5], "children": [
+            {"name": "Left", "Position": [-0.25, 0, 0], "Scale": [0.5, 1, 1],
+             "components": [{"type": "MeshRenderer", "Mesh": "box", "Color": [1, 0, 0]}]},
+            {"name": "Right", "Position": [0.25, 0, 0], "Scale": [0.5, 1, 1],
+             "components": [{"type": "MeshRenderer", "Mesh": "box", "Color": [0, 0, 1]}]},
+            {"name": "Off", "active": false, "Position": [0, 0, -1],
+             "components": [{"type": "MeshRenderer", "Mesh": "box", "Color": [0, 1, 0]}]}]}]})";
+    world.engine.Get<host::Content>().SetDirectory(folder);
+    auto& settings = world.engine.Get<host::RenderSettings>();
+    settings.ambientSkyColor = settings.ambientEquatorColor = settings.ambientGroundColor = {0, 0, 0, 1};
+    AddBox({0, 0, 0}, {1, 1, 1, 1}, "TwoTone");
+    Draw();
+    ExpectPixel(kSize / 2 - 5, kSize / 2, {255, 0, 0, 255});
+    ExpectPixel(kSize / 2 + 5, kSize / 2, {0, 0, 255, 255});
+    ExpectPixel(0, 0, kClear);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(RendererTest, ParticlesAndWorldTextShowInTheirColours) {
