@@ -146,6 +146,10 @@ void FrontEnd::StepFrame(float frameTime) {
     auto& screen = engine_->Get<host::Screen>();
     screen.width = target_->width();
     screen.height = target_->height();
+    float dpi = 0;
+    if (!target_->headless() &&
+        SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(target_->window()), &dpi, nullptr, nullptr) == 0 && dpi > 0)
+        screen.dpi = dpi * target_->pixelScaleX();
     if (script_) script_->Play(framesRun_, static_cast<float>(screen.height), *input_);
     engine_->Step(frameTime);
     target_->Present();

@@ -77,15 +77,21 @@ void Renderer::DrawCamera(host::Engine& engine, const host::Camera& camera, cons
         host::Color color = material.color;
         if (material.HasProperty("_TintColor")) color = color * material.GetColor("_TintColor");
         host::Color emission = material.GetColor("_EmissionColor");
+        host::Color fogColor;
+        const host::Color* fog = nullptr;
+        if (material.HasProperty("_FogColor")) {
+            fogColor = material.GetColor("_FogColor");
+            fog = &fogColor;
+        }
         const glm::mat4& placement = r->transform().localToWorldMatrix();
         if (const host::Mesh* mesh = meshRenderer->primitiveMesh()) {
             if (camera.CanSee(r->bounds()))
-                world_.AddMesh(mesh->positions.data(), mesh->vertexCount(), placement, color, emission);
+                world_.AddMesh(mesh->positions.data(), mesh->vertexCount(), placement, color, emission, fog);
         } else if (content) {
             // A model: its parts wear their own colours, tinted by the renderer's.
             for (const ModelCache::Part& part : models_.Find(meshRenderer->mesh(), *content))
                 world_.AddMesh(part.mesh->positions.data(), part.mesh->vertexCount(), placement * part.placement,
-                               part.color * color, emission);
+                               part.color * color, emission, fog);
         }
     }
     for (const host::ParticleSystem* system : registry->particleSystems()) {

@@ -23,7 +23,9 @@ namespace app {
 //     rect with its background colour (blended by its alpha, so a clear background leaves
 //     the sky), a depth-only one draws over what is there; then the shown renderers on the
 //     layers it sees (primitives, and composite models through the ModelCache), flat-shaded
-//     and depth-sorted, the live particles as small squares, and the text meshes over them;
+//     and depth-sorted, the live particles as small squares, and the text meshes over them.
+//     A material's colour is tinted by its "_TintColor", brightened by its "_EmissionColor",
+//     and fogs towards its "_FogColor" when it has one (else the settings' fog colour);
 //  3. the interface canvases on top (see CanvasPainter).
 // Buffers are reused: a steady frame allocates nothing.
 class Renderer {

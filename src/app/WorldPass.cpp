@@ -48,7 +48,7 @@ void WorldPass::Begin(const WorldView& view) {
 }
 
 SDL_Color WorldPass::Shade(const glm::vec3& normal, const glm::vec3& center, host::Color color,
-                           host::Color emission) const {
+                           host::Color emission, const host::Color* fogColor) const {
     if (!view_.settings) return ToSdl(color + host::Color(emission.r, emission.g, emission.b, 0));  // unlit
     const host::RenderSettings& s = *view_.settings;
     float diffuse = std::max(0.0f, glm::dot(normal, toLight_)) * s.lightIntensity;
@@ -58,15 +58,16 @@ SDL_Color WorldPass::Shade(const glm::vec3& normal, const glm::vec3& center, hos
                     color.b * (ambient.b + s.lightColor.b * diffuse) + emission.b, color.a};
     if (s.fog) {
         float keep = s.FogFactor(glm::length(center - view_.eye));  // share of the surface colour left
-        lit.r = s.fogColor.r + (lit.r - s.fogColor.r) * keep;
-        lit.g = s.fogColor.g + (lit.g - s.fogColor.g) * keep;
-        lit.b = s.fogColor.b + (lit.b - s.fogColor.b) * keep;
+        const host::Color& fog = fogColor ? *fogColor : s.fogColor;
+        lit.r = fog.r + (lit.r - fog.r) * keep;
+        lit.g = fog.g + (lit.g - fog.g) * keep;
+        lit.b = fog.b + (lit.b - fog.b) * keep;
     }
     return ToSdl(lit);
 }
 
 void WorldPass::AddMesh(const glm::vec3* positions, int vertexCount, const glm::mat4& model, host::Color color,
-                        host::Color emission) {
+                        host::Color emission, const host::Color* fogColor) {
     // Faces are culled in the mesh's own space, before any of their corners is projected:
     // a face is turned away when the eye lies behind its plane (which an affine placement,
     // mirrored or not, keeps so).
@@ -85,7 +86,7 @@ void WorldPass::AddMesh(const glm::vec3* positions, int vertexCount, const glm::
         glm::vec3 worldNormal = glm::normalize(normalMatrix * n);
         glm::vec3 center = glm::vec3(model * glm::vec4((a + b + c) * (1.0f / 3.0f), 1));
         glm::vec4 clip[3] = {mvp * glm::vec4(a, 1), mvp * glm::vec4(b, 1), mvp * glm::vec4(c, 1)};
-        AddClipTriangle(clip, Shade(worldNormal, center, color, emission));
+        AddClipTriangle(clip, Shade(worldNormal, center, color, emission, fogColor));
     }
 }
 

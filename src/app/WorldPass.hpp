@@ -33,8 +33,9 @@ public:
     void Begin(const WorldView& view);
     // A triangle list (three positions per triangle, corners counter-clockwise seen from
     // outside: (b - a) x (c - a) points out of the solid) placed by a model matrix.
+    // A fog colour, when given, replaces the render settings' one for this mesh.
     void AddMesh(const glm::vec3* positions, int vertexCount, const glm::mat4& model, host::Color color,
-                 host::Color emission = host::Color::clear());
+                 host::Color emission = host::Color::clear(), const host::Color* fogColor = nullptr);
     // A square facing the camera, size in world units (particles).
     void AddBillboard(const glm::vec3& center, float size, host::Color color);
     // Sorts and draws everything added since Begin.
@@ -48,7 +49,8 @@ private:
         std::uint32_t first;  // index of its first vertex in vertices_
     };
     void AddClipTriangle(const glm::vec4* clip, SDL_Color color);
-    SDL_Color Shade(const glm::vec3& normal, const glm::vec3& center, host::Color color, host::Color emission) const;
+    SDL_Color Shade(const glm::vec3& normal, const glm::vec3& center, host::Color color, host::Color emission,
+                    const host::Color* fogColor) const;
     void Emit(const glm::vec4* clip, int count, SDL_Color color);
 
     WorldView view_;

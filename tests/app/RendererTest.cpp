@@ -114,6 +114,36 @@ TEST_F(RendererTest, AUnitBoxInFrontOfTheCameraShowsItsShadedColourInTheScreensh
     std::filesystem::remove(file);
 }
 
+TEST_F(RendererTest, MaterialPropertiesTintBrightenAndFogTheSurface) {
+    host::MeshRenderer& box = AddBox({0, 0, 0}, {0.5f, 0.5f, 0.5f, 1});
+    host::Material& material = *box.material();
+    Draw();
+    ExpectPixel(kSize / 2, kSize / 2, {153, 153, 153, 255});  // 0.5 x 1.2
+
+    material.SetColor("_TintColor", {1, 0.5f, 0, 1});
+    Draw();
+    ExpectPixel(kSize / 2, kSize / 2, {153, 77, 0, 255});
+
+    material.SetColor("_EmissionColor", {0, 0, 0.5f, 0});
+    Draw();
+    ExpectPixel(kSize / 2, kSize / 2, {153, 77, 128, 255});
+
+    // Half fogged at 2.5 units: towards the settings' white, or the material's own green.
+    auto& settings = world.engine.Get<host::RenderSettings>();
+    settings.fog = true;
+    settings.fogMode = host::FogMode::Linear;
+    settings.fogStartDistance = 0;
+    settings.fogEndDistance = 5;
+    settings.fogColor = {1, 1, 1, 1};
+    material.SetColor("_TintColor", {1, 1, 1, 1});
+    material.SetColor("_EmissionColor", {0, 0, 0, 0});
+    Draw();
+    ExpectPixel(kSize / 2, kSize / 2, {204, 204, 204, 255});
+    material.SetColor("_FogColor", {0, 1, 0, 1});
+    Draw();
+    ExpectPixel(kSize / 2, kSize / 2, {76, 204, 76, 255});
+}
+
 TEST_F(RendererTest, HiddenRenderersAndLayersTheCameraSkipsAreNotDrawn) {
     host::MeshRenderer& box = AddBox({0, 0, 0}, {1, 1, 1, 1});
     box.gameObject().SetActive(false);
