@@ -106,6 +106,7 @@ void FrontEnd::DrawNow() {
     renderer_->Draw(*engine_, target_->renderer(), target_->width(), target_->height());
     if (!pendingScreenshot_.empty()) {
         WriteScreenshot(pendingScreenshot_);
+        if (pendingScreenshot_ == options_.screenshotFile) finalScreenshotWritten_ = true;
         pendingScreenshot_.clear();
     }
 }
@@ -186,8 +187,8 @@ void FrontEnd::Run() {
             if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
         }
     }
-    // A window closed early: the screenshot shows the frame on screen now.
-    if (!options_.screenshotFile.empty() && (framesRun_ < frames || frames < 0)) {
+    // A window closed early (or no frame ran): the screenshot shows the frame as it is now.
+    if (!options_.screenshotFile.empty() && !finalScreenshotWritten_) {
         pendingScreenshot_ = options_.screenshotFile;
         DrawNow();
     }

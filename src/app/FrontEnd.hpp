@@ -71,6 +71,7 @@ private:
     std::string dataFolder_;
     std::optional<InputScript> script_;
     std::string pendingScreenshot_;  // written by the next draw
+    bool finalScreenshotWritten_ = false;
     bool quit_ = false;
     bool sdlStarted_ = false;
     int framesRun_ = 0;

@@ -27,22 +27,31 @@ void Renderer::Draw(host::Engine& engine, SDL_Renderer* target, int width, int h
     width_ = width;
     height_ = height;
     triangles_ = 0;
-    SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(target, 0, 0, 0, 255);
-    SDL_RenderClear(target);
-
     // Modules are looked up, never created, here: this runs inside the engine's draw phase.
     const host::RenderSettings* settings = engine.Find<host::RenderSettings>();
     host::RenderSettings fallback(engine);
     if (!settings) settings = &fallback;
 
-    painter_.Begin(target);
-    painter_.Gradient({0, 0, float(width), float(height)}, ToSdl(settings->skyTopColor),
-                      ToSdl(settings->skyHorizonColor));
-    painter_.Flush();
+    const std::vector<host::Camera*>* cameras =
+        engine.Find<host::CameraRegistry>() ? &host::Camera::AllByDepth(engine) : nullptr;
+    // The sky covers the whole screen, so nothing needs clearing first; it is left out when
+    // the first camera paints the whole screen opaque anyway.
+    bool skyHidden = false;
+    if (cameras && !cameras->empty()) {
+        const host::Camera& first = *cameras->front();
+        glm::vec4 r = first.pixelRect();
+        skyHidden = first.clearFlags == host::CameraClearFlags::SolidColor && first.backgroundColor.a >= 1 &&
+                    r.x <= 0 && r.y <= 0 && r.x + r.z >= width && r.y + r.w >= height;
+    }
+    if (!skyHidden) {
+        painter_.Begin(target);
+        painter_.Gradient({0, 0, float(width), float(height)}, ToSdl(settings->skyTopColor),
+                          ToSdl(settings->skyHorizonColor));
+        painter_.Flush();
+    }
 
-    if (engine.Find<host::CameraRegistry>())
-        for (const host::Camera* camera : host::Camera::AllByDepth(engine)) DrawCamera(engine, *camera, settings);
+    if (cameras)
+        for (const host::Camera* camera : *cameras) DrawCamera(engine, *camera, settings);
 
     canvas_.Draw(engine, target, width, height);
 }
