@@ -27,19 +27,20 @@ bool GlyphAtlas::Load(const std::string& fontPath, std::string& error) {
     }
 
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kWidth) * kHeight, 0);
-    std::vector<stbtt_packedchar> packed(kLast - kFirst + 1);
     stbtt_pack_context pack;
     if (!stbtt_PackBegin(&pack, pixels.data(), kWidth, kHeight, kWidth, 1, nullptr)) {
         error = fmt::format("{}: cannot start packing glyphs", fontPath);
         return false;
     }
-    int ok = stbtt_PackFontRange(&pack, font.data(), 0, kBakedSize, static_cast<int>(kFirst),
-                                 static_cast<int>(packed.size()), packed.data());
+    bool ok = Bake(font, kSmallFace, &pack, small_) && Bake(font, kLargeFace, &pack, large_);
     stbtt_PackEnd(&pack);
     if (!ok) {
         error = fmt::format("{}: the glyphs do not fit the atlas", fontPath);
         return false;
     }
+    for (Face* face : {&small_, &large_})
+        for (std::size_t i = 0; i < face->glyphs.size(); ++i)
+            face->glyphs[i].present = stbtt_FindGlyphIndex(&info, static_cast<int>(kFirst + i)) != 0 || kFirst + i == ' ';
 
     float scale = stbtt_ScaleForPixelHeight(&info, kBakedSize);
     int ascent = 0, descent = 0, gap = 0;
@@ -47,12 +48,25 @@ bool GlyphAtlas::Load(const std::string& fontPath, std::string& error) {
     ascent_ = ascent * scale;
     descent_ = -descent * scale;
     lineGap_ = gap * scale;
+    pixels_ = std::move(pixels);
+    if (texture_) {
+        SDL_DestroyTexture(texture_);
+        texture_ = nullptr;
+    }
+    return true;
+}
 
-    glyphs_.assign(packed.size(), Glyph{});
+bool GlyphAtlas::Bake(const std::vector<unsigned char>& font, float size, void* context, Face& face) {
+    auto* pack = static_cast<stbtt_pack_context*>(context);
+    std::vector<stbtt_packedchar> packed(kLast - kFirst + 1);
+    if (!stbtt_PackFontRange(pack, font.data(), 0, size, static_cast<int>(kFirst), static_cast<int>(packed.size()),
+                             packed.data()))
+        return false;
+    face.size = size;
+    face.glyphs.assign(packed.size(), Glyph{});
     for (std::size_t i = 0; i < packed.size(); ++i) {
         const stbtt_packedchar& p = packed[i];
-        Glyph& g = glyphs_[i];
-        g.present = stbtt_FindGlyphIndex(&info, static_cast<int>(kFirst + i)) != 0 || kFirst + i == ' ';
+        Glyph& g = face.glyphs[i];
         g.u0 = p.x0 / float(kWidth);
         g.v0 = p.y0 / float(kHeight);
         g.u1 = p.x1 / float(kWidth);
@@ -63,12 +77,7 @@ bool GlyphAtlas::Load(const std::string& fontPath, std::string& error) {
         g.y1 = p.yoff2;
         g.advance = p.xadvance;
     }
-    missing_ = glyphs_['?' - kFirst];
-    pixels_ = std::move(pixels);
-    if (texture_) {
-        SDL_DestroyTexture(texture_);
-        texture_ = nullptr;
-    }
+    face.missing = face.glyphs['?' - kFirst];
     return true;
 }
 
@@ -89,19 +98,21 @@ SDL_Texture* GlyphAtlas::Texture(SDL_Renderer* renderer) {
     return texture_;
 }
 
-const GlyphAtlas::Glyph& GlyphAtlas::Find(std::uint32_t codepoint) const {
-    if (codepoint >= kFirst && codepoint <= kLast) {
-        const Glyph& g = glyphs_[codepoint - kFirst];
+const GlyphAtlas::Glyph& GlyphAtlas::Find(std::uint32_t codepoint, float size, float& scale) const {
+    const Face& face = size <= kSmallFaceUpTo ? small_ : large_;
+    scale = face.size > 0 ? size / face.size : 0;
+    if (codepoint >= kFirst && codepoint <= kLast && !face.glyphs.empty()) {
+        const Glyph& g = face.glyphs[codepoint - kFirst];
         if (g.present) return g;
     }
-    return missing_;
+    return face.missing;
 }
 
 float GlyphAtlas::MeasureLine(std::string_view utf8, float size) const {
-    if (glyphs_.empty()) return 0;
-    float width = 0;
-    for (std::size_t i = 0; i < utf8.size();) width += Find(NextCodepoint(utf8, i)).advance;
-    return width * size / kBakedSize;
+    if (pixels_.empty()) return 0;
+    float width = 0, scale = 0;
+    for (std::size_t i = 0; i < utf8.size();) width += Find(NextCodepoint(utf8, i), size, scale).advance * scale;
+    return width;
 }
 
 std::uint32_t GlyphAtlas::NextCodepoint(std::string_view text, std::size_t& i) {

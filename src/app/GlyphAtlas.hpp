@@ -8,12 +8,18 @@
 
 namespace app {
 
-// The glyphs of one font baked once into a texture (stb_truetype), for drawing text at any
-// size by scaling.
+// The glyphs of one font baked once into a texture (stb_truetype), twice: small for small
+// text and large for titles, so that text at any size is scaled from a nearby size (the
+// software renderer samples the nearest texel).
 class GlyphAtlas {
 public:
     static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-    static constexpr float kBakedSize = 48.0f;  // pixel height the glyphs are baked at
+    // The pixel height the line metrics below are given at.
+    static constexpr float kBakedSize = 48.0f;
+    // The two baked heights, and the largest text drawn from the small one.
+    static constexpr float kSmallFace = 32.0f;
+    static constexpr float kLargeFace = 96.0f;
+    static constexpr float kSmallFaceUpTo = 40.0f;
 
     struct Glyph {
         float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // texture coordinates
@@ -28,10 +34,13 @@ public:
     SDL_Texture* Texture(SDL_Renderer* renderer);
     bool loaded() const { return !pixels_.empty(); }
 
-    // The glyph of a code point, or of '?' when the font or the atlas lacks it.
-    const Glyph& Find(std::uint32_t codepoint) const;
-    float ascent() const { return ascent_; }    // above the baseline, baked pixels
-    float descent() const { return descent_; }  // below the baseline (positive), baked pixels
+    // The glyph of a code point for text `size` pixels high (or '?' when the font lacks it),
+    // from the face baked nearest that size; its quad and advance times `scale` are pixels
+    // at that size.
+    const Glyph& Find(std::uint32_t codepoint, float size, float& scale) const;
+    // Line metrics at kBakedSize pixels.
+    float ascent() const { return ascent_; }    // above the baseline
+    float descent() const { return descent_; }  // below the baseline (positive)
     float lineGap() const { return lineGap_; }
 
     // Width of one line of text at a pixel size (no line breaks).
@@ -43,14 +52,20 @@ public:
     ~GlyphAtlas();
 
 private:
-    static constexpr int kWidth = 1024;
-    static constexpr int kHeight = 512;
+    static constexpr int kWidth = 2048;
+    static constexpr int kHeight = 1024;
     static constexpr std::uint32_t kFirst = 32;
     static constexpr std::uint32_t kLast = 383;  // Latin-1 and Latin Extended-A
 
     std::vector<std::uint8_t> pixels_;  // coverage, kWidth x kHeight
-    std::vector<Glyph> glyphs_;         // kFirst..kLast
-    Glyph missing_;
+    struct Face {
+        float size = 0;
+        std::vector<Glyph> glyphs;  // kFirst..kLast
+        Glyph missing;
+    };
+    bool Bake(const std::vector<unsigned char>& font, float size, void* pack, Face& face);
+
+    Face small_, large_;
     float ascent_ = 0, descent_ = 0, lineGap_ = 0;
     SDL_Texture* texture_ = nullptr;
     SDL_Renderer* textureOwner_ = nullptr;

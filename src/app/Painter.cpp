@@ -194,9 +194,9 @@ float Painter::LineHeight(float size) const {
 glm::vec2 Painter::Text(std::string_view utf8, glm::vec2 pen, float size, SDL_Color color) {
     if (!atlas_.loaded()) return pen;
     Use(Kind::Text);
-    float k = size / GlyphAtlas::kBakedSize;
+    float k = 0;
     for (std::size_t i = 0; i < utf8.size();) {
-        const GlyphAtlas::Glyph& g = atlas_.Find(GlyphAtlas::NextCodepoint(utf8, i));
+        const GlyphAtlas::Glyph& g = atlas_.Find(GlyphAtlas::NextCodepoint(utf8, i), size, k);
         if (g.x1 > g.x0) {
             glm::vec2 p0{pen.x + g.x0 * k, pen.y + g.y0 * k};
             glm::vec2 p1{pen.x + g.x1 * k, pen.y + g.y1 * k};

@@ -154,14 +154,17 @@ void Renderer::DrawTextMesh(const host::TextMesh& text, const WorldView& view) {
                             : text.alignment == host::TextAlignment::Center ? (blockWidth - width) / 2
                                                                             : blockWidth - width);
         for (std::size_t i = 0; i < line.size();) {
-            const GlyphAtlas::Glyph& g = atlas_.Find(GlyphAtlas::NextCodepoint(line, i));
+            // From the large face: k turns its pixels into pixels at the metric size.
+            float k = 0;
+            const GlyphAtlas::Glyph& g = atlas_.Find(GlyphAtlas::NextCodepoint(line, i), GlyphAtlas::kBakedSize, k);
+            float u = unit * k;
             glm::vec2 p[4];
-            float x0 = pen + g.x0 * unit, x1 = pen + g.x1 * unit;
-            float y0 = baseline - g.y0 * unit, y1 = baseline - g.y1 * unit;  // glyph top and bottom
+            float x0 = pen + g.x0 * u, x1 = pen + g.x1 * u;
+            float y0 = baseline - g.y0 * u, y1 = baseline - g.y1 * u;  // glyph top and bottom
             if (g.x1 > g.x0 && toScreen(x0, y0, p[0]) && toScreen(x1, y0, p[1]) && toScreen(x1, y1, p[2]) &&
                 toScreen(x0, y1, p[3]))
                 painter_.GlyphQuad(p, g, color);
-            pen += g.advance * unit;
+            pen += g.advance * u;
         }
         baseline -= lineStep;
         start = end + 1;
