@@ -401,6 +401,9 @@ TEST(UIControllerVictory, ACompletedLevelShowsVictoryAndClosingItReturnsToTheMap
     ASSERT_TRUE(world.Shown(world.ui->VictoryPopUp));
     EXPECT_EQ(world.waves->GetLevelDetails(1)->LevelScore, 50);
     EXPECT_EQ(std::get<std::int32_t>(world.connected.store.values.at("LD_r1")), 50);
+    world.Run(5.5f);  // the count: 50 passes the thresholds 10 and 30, not 100; no hits were taken
+    EXPECT_EQ(world.victory->step(), 5);
+    EXPECT_EQ(world.save->Money, 2 * 100 + 200);
 
     world.PressBack();  // the back key presses the victory close button
     world.Run(0.4f);
