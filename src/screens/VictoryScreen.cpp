@@ -93,7 +93,10 @@ void VictoryScreen::OnEnable() {
 }
 
 void VictoryScreen::ShowNumber(int value) {
-    if (ScoreText) ScoreText->SetText(fmt::format("{:04}", value));
+    if (!ScoreText) return;
+    char buffer[16];  // rewritten every frame of the count: no heap
+    auto result = fmt::format_to_n(buffer, sizeof buffer, "{:04}", value);
+    ScoreText->SetText(std::string_view(buffer, std::min(result.size, sizeof buffer)));
 }
 
 void VictoryScreen::EarnStar(int index) {
