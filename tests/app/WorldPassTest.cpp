@@ -42,6 +42,7 @@ protected:
                               glm::lookAtLH(view.eye, glm::vec3(0), glm::vec3(0, 1, 0));
         view.viewport = {0, 0, float(kSize), float(kSize)};
         settings.lightDirection = {0, 0, 1};  // straight into the box's front face
+        settings.lightIntensity = 1;
         settings.ambientSkyColor = settings.ambientEquatorColor = settings.ambientGroundColor = {0.2f, 0.2f, 0.2f, 1};
         view.settings = &settings;
     }
