@@ -1,6 +1,8 @@
 #include "run/UIController.hpp"
 
 #include "RunWorld.hpp"
+#include "combat/EnemyKiller.hpp"
+#include "pickups/Block.hpp"
 #include "host/platform/ScriptedAnalytics.hpp"
 #include "screens/MenuTreasurePopUpController.hpp"
 #include "screens/PauseUIManager.hpp"
@@ -249,6 +251,36 @@ TEST(UIControllerPause, NoPausePopUpOverTheReviveOfferOrTheVictoryScreen) {
         world.engine.SendApplicationPause(true);
         EXPECT_EQ(world.Find<game::PauseUIManager>(), nullptr);
     }
+}
+
+TEST(UIControllerPause, PausingReachesTheShownBlocksAndEnemyKillersOnly) {
+    RunWorld world;
+    world.SetReturningPlayer();
+    world.Build();
+    auto& block = world.Create("Block").AddComponent<game::Block>();
+    auto& killer = world.Create("Killer").AddComponent<game::EnemyKiller>();
+    auto& hiddenBlock = world.Create("HiddenBlock").AddComponent<game::Block>();
+    hiddenBlock.gameObject().SetActive(false);
+
+    world.ui->PauseNow();
+    EXPECT_TRUE(world.ui->Paused());
+    EXPECT_TRUE(block.Paused());
+    EXPECT_TRUE(killer.Paused());
+    EXPECT_FALSE(hiddenBlock.Paused());
+    world.ui->UnPause(true);
+    EXPECT_FALSE(world.ui->Paused());
+    EXPECT_FALSE(block.Paused());
+    EXPECT_FALSE(killer.Paused());
+
+    // A paused killer's pending hit does not age.
+    world.StartLevelFromMap(1);
+    killer.TouchPlayer();
+    world.ui->PauseNow();
+    world.Run(3);
+    EXPECT_TRUE(killer.hitPending());
+    world.ui->UnPause(false);
+    world.Run(2.1f);
+    EXPECT_FALSE(killer.hitPending());
 }
 
 TEST(UIControllerBackKey, OnTheMapBackShowsTheQuitDialogAndBackAgainHidesIt) {
