@@ -34,7 +34,7 @@ public:
     host::Camera& camera() const { return *follow->MainCamera; }
     glm::vec2 ShipOnScreen() const { return glm::vec2(camera().WorldToScreenPoint(ship().position())); }
 
-    ConnectedStore connected{engine.log()};
+    ConnectedStore connected{engine};
     game::UIController* ui = nullptr;
     game::PlayerRoot* player = nullptr;
     game::Follow* follow = nullptr;
