@@ -30,12 +30,7 @@ protected:
         guns = &world.Create("Guns").AddComponent<GunController>();
         return *guns;
     }
-    game::GameCenter& MakeGameCenter(bool loggedIn) {
-        game::GameCenter& center = world.Create("GameCenter").AddComponent<game::GameCenter>();
-        center.LoggedIn = loggedIn;
-        world.Step();  // the instance is set at start
-        return center;
-    }
+    game::GameCenter& MakeGameCenter() { return world.Create("GameCenter").AddComponent<game::GameCenter>(); }
     template <class T>
     T Stored(const std::string& key) const {
         return std::get<T>(connected.store.values.at(key));
@@ -203,23 +198,22 @@ TEST_F(GunsTest, ARoundTripThroughTheCloudCopyKeepsEveryValue) {
 }
 
 TEST_F(GunsTest, TheSixthLevelOfCannonCriticalAndShieldsReportsItsAchievement) {
-    game::GameCenter& center = MakeGameCenter(true);
+    game::GameCenter& center = MakeGameCenter();
     GunController& g = MakeGuns();
     for (UpgradeType t : {UpgradeType::Cannon, UpgradeType::Firerate, UpgradeType::Critical, UpgradeType::Magnet,
                           UpgradeType::Imems})
         for (int i = 0; i < 6; ++i) g.Upgrade(t, 10);  // from level 1 to 7: only 5 to 6 reports
-    EXPECT_EQ(center.Unlocked(),
+    EXPECT_EQ(center.unlocked(),
               (std::vector<std::string>{"Shooter_Upgrade2", "Shooter_Upgrade1", "Shooter_Upgrade3"}));
     EXPECT_TRUE(world.engine.log().Contains("SubmitUpgradeAchievement :: Achievement reported"));
 }
 
-TEST_F(GunsTest, AchievementsAreDroppedWhileSignedOut) {
-    game::GameCenter& center = MakeGameCenter(false);
+TEST_F(GunsTest, AnUpgradeGoesThroughWithoutGameServices) {
     GunController& g = MakeGuns();
     g.CriticalUpgrade = 5;
     g.Upgrade(UpgradeType::Critical, 10);
-    EXPECT_TRUE(center.Unlocked().empty());
-    EXPECT_EQ(g.CriticalUpgrade, 6);  // the purchase itself goes through
+    EXPECT_EQ(g.CriticalUpgrade, 6);
+    EXPECT_EQ(Stored<std::int32_t>("CriU"), 6);
 }
 
 TEST_F(GunsTest, TheShippedGunsAreTheFiveSpecialGunsByTheirPickupIds) {
