@@ -1,6 +1,8 @@
 #include "run/UIController.hpp"
 
 #include "RunWorld.hpp"
+#include "combat/EnemyKiller.hpp"
+#include "pickups/Block.hpp"
 #include "host/platform/ScriptedAnalytics.hpp"
 #include "screens/MenuTreasurePopUpController.hpp"
 #include "screens/PauseUIManager.hpp"
@@ -251,6 +253,36 @@ TEST(UIControllerPause, NoPausePopUpOverTheReviveOfferOrTheVictoryScreen) {
     }
 }
 
+TEST(UIControllerPause, PausingReachesTheShownBlocksAndEnemyKillersOnly) {
+    RunWorld world;
+    world.SetReturningPlayer();
+    world.Build();
+    auto& block = world.Create("Block").AddComponent<game::Block>();
+    auto& killer = world.Create("Killer").AddComponent<game::EnemyKiller>();
+    auto& hiddenBlock = world.Create("HiddenBlock").AddComponent<game::Block>();
+    hiddenBlock.gameObject().SetActive(false);
+
+    world.ui->PauseNow();
+    EXPECT_TRUE(world.ui->Paused());
+    EXPECT_TRUE(block.Paused());
+    EXPECT_TRUE(killer.Paused());
+    EXPECT_FALSE(hiddenBlock.Paused());
+    world.ui->UnPause(true);
+    EXPECT_FALSE(world.ui->Paused());
+    EXPECT_FALSE(block.Paused());
+    EXPECT_FALSE(killer.Paused());
+
+    // A paused killer's pending hit does not age.
+    world.StartLevelFromMap(1);
+    killer.TouchPlayer();
+    world.ui->PauseNow();
+    world.Run(3);
+    EXPECT_TRUE(killer.hitPending());
+    world.ui->UnPause(false);
+    world.Run(2.1f);
+    EXPECT_FALSE(killer.hitPending());
+}
+
 TEST(UIControllerBackKey, OnTheMapBackShowsTheQuitDialogAndBackAgainHidesIt) {
     RunWorld world;
     world.SetReturningPlayer();
@@ -369,6 +401,9 @@ TEST(UIControllerVictory, ACompletedLevelShowsVictoryAndClosingItReturnsToTheMap
     ASSERT_TRUE(world.Shown(world.ui->VictoryPopUp));
     EXPECT_EQ(world.waves->GetLevelDetails(1)->LevelScore, 50);
     EXPECT_EQ(std::get<std::int32_t>(world.connected.store.values.at("LD_r1")), 50);
+    world.Run(5.5f);  // the count: 50 passes the thresholds 10 and 30, not 100; no hits were taken
+    EXPECT_EQ(world.victory->step(), 5);
+    EXPECT_EQ(world.save->Money, 2 * 100 + 200);
 
     world.PressBack();  // the back key presses the victory close button
     world.Run(0.4f);
