@@ -60,7 +60,8 @@ public:
     host::TemplateRef laser;
     host::TemplateRef explosion;
     std::vector<host::GameObject*> Shields;  // index 0 first
-    // The current plane's blink renderer and firing point (the plane root sets both).
+    // The current plane's blink renderer and firing point (the plane root sets both; until
+    // then the chosen plane's own serve).
     host::Renderer* PlaneRenderer = nullptr;
     host::Transform* Airplane = nullptr;
     host::Material BlinkMaterial{"PlaneBlink"};
@@ -114,6 +115,7 @@ private:
     void ShowShield(std::size_t index, bool shown);
     void SetHearts(int count);
     glm::vec3 FiringPoint() const;
+    host::Renderer* BlinkRenderer() const;
     ControlArea* controls() const;
     void SpawnPool(const host::TemplateRef& t, int count, std::vector<host::GameObject*>& pool);
     host::Sequence MissileSalvo();
