@@ -223,7 +223,7 @@ void ShooterTester::Shoot(float delta) {
     shot_ = true;
     timeCount_ += delta;
     const float fireRate = GunController::Instance ? GunController::Instance->FireRateF : GunController::kFireRateF;
-    if (timeCount_ > kBasicInterval - std::min(kMaxIntervalCut, factor * fireRate * 0.0005f)) {
+    if (timeCount_ > kBasicInterval - std::min(kMaxIntervalCut, factor * fireRate * kIntervalCutPerPoint)) {
         timeCount_ = 0;
         shot_ = false;
     }

@@ -35,6 +35,7 @@ public:
     static constexpr int kExtraMissilesSalvo = 8;
     static constexpr float kSalvoInterval = 0.1f;
     static constexpr float kBasicInterval = 0.25f;  // the basic gun's base interval
+    static constexpr float kIntervalCutPerPoint = 0.0005f;  // per point of the fire-rate value
     static constexpr float kMaxIntervalCut = 0.1f;
     static constexpr float kFireRateExtraFactor = 1.15f;
     static constexpr float kBulletSpread = 0.25f;     // lateral scatter of basic bullets
