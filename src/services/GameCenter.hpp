@@ -9,9 +9,9 @@
 
 namespace game {
 
-// The game services: sign-in and achievements. Minimal for now: the achievements reported
-// in this session are kept and logged; sign-in (and with it dropping reports made while
-// signed out) and the platform's achievement calls come with the services.
+// The game's link to the platform's game services, for now only the achievement reports the
+// upgrade tracks and the bosses make. Sign-in and the services' own screens are still to come;
+// until a services client is connected, an unlock is written to the log and kept in Unlocked().
 class GameCenter : public host::Behaviour {
 public:
     static GameCenter* Instance;
@@ -20,22 +20,25 @@ public:
     static constexpr std::array<std::string_view, 4> AndroidUpgradeAchievements{
         "", "Shooter_Upgrade1", "Shooter_Upgrade2", "Shooter_Upgrade3"};
 
+    bool LoggedIn = false;
+
     void Awake() override;
     void OnDestroy() override;
 
-    // The achievement of a track bought past level 5 (Cannon, Critical or Imems).
-    void SubmitUpgradeAchievement(UpgradeType type);
     // The achievement for beating boss number `boss`.
     void SubmitBossAchievement(int boss);
+    const std::vector<int>& submittedBosses() const { return submittedBosses_; }
+
+    // Reports the achievement of a track bought past level 5; dropped while signed out.
+    void SubmitUpgradeAchievement(UpgradeType type);
     // Unlocks one achievement by id.
     void SubmitAchievement(std::string_view achievementId);
 
-    const std::vector<std::string>& unlocked() const { return unlocked_; }
-    const std::vector<int>& submittedBosses() const { return submittedBosses_; }
+    const std::vector<std::string>& Unlocked() const { return unlocked_; }
 
 private:
-    std::vector<std::string> unlocked_;
     std::vector<int> submittedBosses_;
+    std::vector<std::string> unlocked_;
 };
 
 }  // namespace game

@@ -30,7 +30,11 @@ protected:
         guns = &world.Create("Guns").AddComponent<GunController>();
         return *guns;
     }
-    game::GameCenter& MakeGameCenter() { return world.Create("GameCenter").AddComponent<game::GameCenter>(); }
+    game::GameCenter& MakeGameCenter(bool loggedIn) {
+        game::GameCenter& center = world.Create("GameCenter").AddComponent<game::GameCenter>();
+        center.LoggedIn = loggedIn;
+        return center;
+    }
     template <class T>
     T Stored(const std::string& key) const {
         return std::get<T>(connected.store.values.at(key));
@@ -198,22 +202,28 @@ TEST_F(GunsTest, ARoundTripThroughTheCloudCopyKeepsEveryValue) {
 }
 
 TEST_F(GunsTest, TheSixthLevelOfCannonCriticalAndShieldsReportsItsAchievement) {
-    game::GameCenter& center = MakeGameCenter();
+    game::GameCenter& center = MakeGameCenter(true);
     GunController& g = MakeGuns();
     for (UpgradeType t : {UpgradeType::Cannon, UpgradeType::Firerate, UpgradeType::Critical, UpgradeType::Magnet,
                           UpgradeType::Imems})
         for (int i = 0; i < 6; ++i) g.Upgrade(t, 10);  // from level 1 to 7: only 5 to 6 reports
-    EXPECT_EQ(center.unlocked(),
+    EXPECT_EQ(center.Unlocked(),
               (std::vector<std::string>{"Shooter_Upgrade2", "Shooter_Upgrade1", "Shooter_Upgrade3"}));
     EXPECT_TRUE(world.engine.log().Contains("SubmitUpgradeAchievement :: Achievement reported"));
 }
 
-TEST_F(GunsTest, AnUpgradeGoesThroughWithoutGameServices) {
+TEST_F(GunsTest, AchievementsAreDroppedWhileSignedOutAndUpgradesGoThroughWithoutGameServices) {
+    game::GameCenter& center = MakeGameCenter(false);
     GunController& g = MakeGuns();
     g.CriticalUpgrade = 5;
     g.Upgrade(UpgradeType::Critical, 10);
+    EXPECT_TRUE(center.Unlocked().empty());
     EXPECT_EQ(g.CriticalUpgrade, 6);
-    EXPECT_EQ(Stored<std::int32_t>("CriU"), 6);
+
+    host::DestroyImmediate(center.gameObject());
+    ASSERT_EQ(game::GameCenter::Instance, nullptr);
+    g.Upgrade(UpgradeType::Imems, 10);
+    EXPECT_EQ(Stored<std::int32_t>("IteU"), 2);
 }
 
 TEST_F(GunsTest, TheShippedGunsAreTheFiveSpecialGunsByTheirPickupIds) {
