@@ -55,6 +55,8 @@ public:
     // Starts the completion manoeuvre.
     void Completed();
 
+    // The completion manoeuvre is running.
+    bool completing() const { return IsCompleted; }
     // The entry of the plane shown, or null when the plane list does not hold CurrentPlane.
     const PlaneDetails* CurrentDetails() const;
     // Where the completion manoeuvre flies to.

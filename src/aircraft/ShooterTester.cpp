@@ -2,6 +2,7 @@
 
 #include "aircraft/ControlArea.hpp"
 #include "aircraft/GunController.hpp"
+#include "aircraft/PlaneDetails.hpp"
 #include "aircraft/PlayerRoot.hpp"
 #include "host/anim/Animator.hpp"
 #include "host/audio/AudioSource.hpp"
@@ -11,6 +12,7 @@
 #include "host/core/Time.hpp"
 #include "host/data/Spawn.hpp"
 #include "host/input/Input.hpp"
+#include "host/render/MeshRenderer.hpp"
 #include "host/render/Renderer.hpp"
 #include "host/ui/MethodRegistry.hpp"
 #include "levels/WaveController.hpp"
@@ -171,11 +173,22 @@ ControlArea* ShooterTester::controls() const {
     return UIController::Instance ? UIController::Instance->ControlArea : nullptr;
 }
 
-// Without a firing point of its own the plane's centre serves.
+// The chosen plane's own firing point and blink renderer serve until the plane root hands
+// them over; without a plane list, the plane's centre is the firing point.
 glm::vec3 ShooterTester::FiringPoint() const {
     if (Airplane) return Airplane->position();
-    if (PlayerRoot::Instance && PlayerRoot::Instance->Ship) return PlayerRoot::Instance->Ship->position();
+    const PlayerRoot* plane = PlayerRoot::Instance;
+    if (const PlaneDetails* details = plane ? plane->CurrentDetails() : nullptr; details && details->ShootPosition)
+        return details->ShootPosition->position();
+    if (plane && plane->Ship) return plane->Ship->position();
     return transform().position();
+}
+
+host::Renderer* ShooterTester::BlinkRenderer() const {
+    if (PlaneRenderer) return PlaneRenderer;
+    const PlayerRoot* plane = PlayerRoot::Instance;
+    const PlaneDetails* details = plane ? plane->CurrentDetails() : nullptr;
+    return details ? details->BlinkRenderer : nullptr;
 }
 
 void ShooterTester::ArmFromDebugKey() {
@@ -210,7 +223,7 @@ void ShooterTester::Shoot(float delta) {
     shot_ = true;
     timeCount_ += delta;
     const float fireRate = GunController::Instance ? GunController::Instance->FireRateF : GunController::kFireRateF;
-    if (timeCount_ > kBasicInterval - std::min(kMaxIntervalCut, factor * fireRate * 0.0005f)) {
+    if (timeCount_ > kBasicInterval - std::min(kMaxIntervalCut, factor * fireRate * kIntervalCutPerPoint)) {
         timeCount_ = 0;
         shot_ = false;
     }
@@ -373,18 +386,19 @@ void ShooterTester::HitDestroy(glm::vec3 position) {
 // ---- blink ------------------------------------------------------------------------------
 
 void ShooterTester::ShowBlinkMaterial(bool blink) {
-    if (!PlaneRenderer) return;
-    if (PlaneRenderer != basicOwner_) {
-        basicOwner_ = PlaneRenderer;
-        basicMaterial_ = PlaneRenderer->sharedMaterial();
-        basicWasOwn_ = PlaneRenderer->hasOwnMaterial();
+    host::Renderer* renderer = BlinkRenderer();
+    if (!renderer) return;
+    if (renderer != basicOwner_) {
+        basicOwner_ = renderer;
+        basicMaterial_ = renderer->sharedMaterial();
+        basicWasOwn_ = renderer->hasOwnMaterial();
     }
     const std::shared_ptr<host::Material>& wanted = blink ? blinkMaterial_ : basicMaterial_;
-    if (!wanted || PlaneRenderer->sharedMaterial() == wanted) return;
+    if (!wanted || renderer->sharedMaterial() == wanted) return;
     if (!blink && basicWasOwn_)
-        PlaneRenderer->SetMaterial(wanted);
+        renderer->SetMaterial(wanted);
     else
-        PlaneRenderer->SetSharedMaterial(wanted);
+        renderer->SetSharedMaterial(wanted);
 }
 
 // ---- a new try --------------------------------------------------------------------------

@@ -35,6 +35,7 @@ public:
     static constexpr int kExtraMissilesSalvo = 8;
     static constexpr float kSalvoInterval = 0.1f;
     static constexpr float kBasicInterval = 0.25f;  // the basic gun's base interval
+    static constexpr float kIntervalCutPerPoint = 0.0005f;  // per point of the fire-rate value
     static constexpr float kMaxIntervalCut = 0.1f;
     static constexpr float kFireRateExtraFactor = 1.15f;
     static constexpr float kBulletSpread = 0.25f;     // lateral scatter of basic bullets
@@ -60,7 +61,8 @@ public:
     host::TemplateRef laser;
     host::TemplateRef explosion;
     std::vector<host::GameObject*> Shields;  // index 0 first
-    // The current plane's blink renderer and firing point (the plane root sets both).
+    // The current plane's blink renderer and firing point (the plane root sets both; until
+    // then the chosen plane's own serve).
     host::Renderer* PlaneRenderer = nullptr;
     host::Transform* Airplane = nullptr;
     host::Material BlinkMaterial{"PlaneBlink"};
@@ -114,6 +116,7 @@ private:
     void ShowShield(std::size_t index, bool shown);
     void SetHearts(int count);
     glm::vec3 FiringPoint() const;
+    host::Renderer* BlinkRenderer() const;
     ControlArea* controls() const;
     void SpawnPool(const host::TemplateRef& t, int count, std::vector<host::GameObject*>& pool);
     host::Sequence MissileSalvo();

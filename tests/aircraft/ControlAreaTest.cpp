@@ -21,7 +21,7 @@ protected:
     // A point of the control area well away from the plane and the ready icon.
     static constexpr glm::vec2 kAway{200, 1400};
     // Where the ready icon sits on a 1080 × 1920 screen.
-    static constexpr glm::vec2 kReadyIcon{950, 230};
+    static constexpr glm::vec2 kReadyIcon{940, 200};
 
     ControlArea& control() { return *world.control; }
     glm::vec3 ship() { return world.ship().position(); }

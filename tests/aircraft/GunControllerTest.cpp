@@ -33,7 +33,6 @@ protected:
     game::GameCenter& MakeGameCenter(bool loggedIn) {
         game::GameCenter& center = world.Create("GameCenter").AddComponent<game::GameCenter>();
         center.LoggedIn = loggedIn;
-        world.Step();  // the instance is set at start
         return center;
     }
     template <class T>
@@ -213,13 +212,18 @@ TEST_F(GunsTest, TheSixthLevelOfCannonCriticalAndShieldsReportsItsAchievement) {
     EXPECT_TRUE(world.engine.log().Contains("SubmitUpgradeAchievement :: Achievement reported"));
 }
 
-TEST_F(GunsTest, AchievementsAreDroppedWhileSignedOut) {
+TEST_F(GunsTest, AchievementsAreDroppedWhileSignedOutAndUpgradesGoThroughWithoutGameServices) {
     game::GameCenter& center = MakeGameCenter(false);
     GunController& g = MakeGuns();
     g.CriticalUpgrade = 5;
     g.Upgrade(UpgradeType::Critical, 10);
     EXPECT_TRUE(center.Unlocked().empty());
-    EXPECT_EQ(g.CriticalUpgrade, 6);  // the purchase itself goes through
+    EXPECT_EQ(g.CriticalUpgrade, 6);
+
+    host::DestroyImmediate(center.gameObject());
+    ASSERT_EQ(game::GameCenter::Instance, nullptr);
+    g.Upgrade(UpgradeType::Imems, 10);
+    EXPECT_EQ(Stored<std::int32_t>("IteU"), 2);
 }
 
 TEST_F(GunsTest, TheShippedGunsAreTheFiveSpecialGunsByTheirPickupIds) {

@@ -60,11 +60,12 @@ public:
         shootPoint.transform().SetLocalPosition(kShootPoint - glm::vec3(0, 0, 1));
         plane->Ship = &ship.transform();
         scene.Awaken(planeGo);
-        body_ = body.GetComponent<host::MeshRenderer>();
+        this->body = body.GetComponent<host::MeshRenderer>();
+        this->shootPoint = &shootPoint.transform();
 
         shooter = host::Spawn(host::TemplateRef{"Shooter"}, planeGo.transform())->GetComponent<game::ShooterTester>();
-        shooter->Airplane = &shootPoint.transform();
-        shooter->PlaneRenderer = body_;
+        shooter->Airplane = this->shootPoint;
+        shooter->PlaneRenderer = this->body;
         plane->Shooter = shooter;
 
         ui->SetPaused(false);
@@ -80,7 +81,7 @@ public:
     }
 
     // The plane wears the blink material right now.
-    bool Blinking() const { return body_->sharedMaterial()->name == "PlaneBlink"; }
+    bool Blinking() const { return body->sharedMaterial()->name == "PlaneBlink"; }
 
     int HeartsShown() const {
         int n = 0;
@@ -105,9 +106,8 @@ public:
     game::ControlArea* area = nullptr;
     game::PlayerRoot* plane = nullptr;
     game::ShooterTester* shooter = nullptr;
-
-private:
-    host::MeshRenderer* body_ = nullptr;
+    host::MeshRenderer* body = nullptr;
+    host::Transform* shootPoint = nullptr;
 };
 
 }  // namespace test

@@ -67,6 +67,27 @@ TEST(ShooterBasicGun, StaysSilentForTwoSecondsThenFiresFromThePoolAtTheFiringPoi
     EXPECT_LE(w.shooter->bulletNumber(), 15);
 }
 
+TEST(ShooterBasicGun, WithoutAFiringPointOfItsOwnTheChosenPlanesServes) {
+    GunsWorld w;
+    w.Store("IteU", std::int32_t{2});
+    w.Build();
+    w.plane->Planes.push_back({w.plane->Ship, w.shootPoint, w.body});
+    w.shooter->Airplane = nullptr;
+    w.shooter->PlaneRenderer = nullptr;
+    w.shootPoint->SetLocalPosition({3, 0, 0});
+    w.Run(2.1f);
+    ASSERT_EQ(w.ShownCount(w.shooter->bullets()), 1);
+    EXPECT_FLOAT_EQ(w.shooter->bullets()[0]->transform().position().x, 3);
+
+    w.shooter->HitOnPlayer();
+    bool blinkSeen = false;
+    for (int i = 0; i < 30; ++i) {
+        w.Step();
+        blinkSeen |= w.Blinking();
+    }
+    EXPECT_TRUE(blinkSeen);
+}
+
 TEST(ShooterBasicGun, TheIntervalShrinksWithTheFireRateDownToItsCap) {
     struct Case {
         float fireRate;
