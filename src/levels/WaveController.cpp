@@ -362,7 +362,7 @@ host::Json::Value WaveController::CompletedEventDetails() const {
 
 void WaveController::SendCompletedEvent() {
     host::Json::Value details = CompletedEventDetails();
-    CustomAnalytics::CustomEvent(log(), CompletedEventName(), &details);
+    CustomAnalytics::CustomEvent(engine(), CompletedEventName(), &details);
 }
 
 HOST_REGISTER_COMPONENT(WaveController);

@@ -184,8 +184,9 @@ TEST(WaveControllerTries, TriesAreCountedPerLevelAndReportedInTheCompletionEvent
     world.waves->StageHitCounter = 2;
     world.save->TimePlayed = 75.6f;
     world.waves->LevelPassed();
-    EXPECT_TRUE(world.engine.log().Contains(
-        R"(Analytics: COMPLETED Level 4 {"PlayTime":75,"Tries":1,"Died":2,"Score":340})"));
+    ASSERT_EQ(world.Events().size(), 1u);
+    EXPECT_EQ(world.Events()[0].name, "COMPLETED Level 4");
+    EXPECT_EQ(host::Json::Dump(world.Events()[0].details), R"({"PlayTime":75,"Tries":1,"Died":2,"Score":340})");
 
     world.StartLevel(4);
     world.StartLevel(4);
@@ -273,7 +274,8 @@ TEST(WaveControllerBoss, TheBossAchievementFollowsTheFirstDigitOfTheLevelName) {
         EXPECT_EQ(world.save->KillCounter, 0);
         EXPECT_FALSE(world.waves->BossMode);
         EXPECT_TRUE(world.plane->completing());  // the run controller's LevelCompleted ran
-        EXPECT_TRUE(world.engine.log().Contains(std::string("Analytics: COMPLETED ") + c.name));
+        ASSERT_EQ(world.Events().size(), 1u);
+        EXPECT_EQ(world.Events()[0].name, std::string("COMPLETED ") + c.name);
     }
 }
 
