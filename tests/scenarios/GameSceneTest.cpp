@@ -130,18 +130,22 @@ TEST_F(GameScene, APlayerWalksFromConsentThroughALevelAndBackToTheMap) {
     world.Run(0.5f);
     EXPECT_FALSE(Shown("Canvas/ContinuePopup"));
     EXPECT_FALSE(ui->Paused());
-    game::WaveController::Instance->StageScore = 90;  // what the try has scored
+    game::WaveController::Instance->StageScore = 2500;  // what the try has scored
     // Five waves of 31.5 units and the goal 26 beyond the last one, at 4 a second, then
     // 1.25 s to the victory screen.
     world.Run(48.0f);
     ASSERT_TRUE(Shown("Canvas/VictoryPopUp"));
-    EXPECT_EQ(TextOf("Canvas/VictoryPopUp/Panel/ScoreText"), "0090");
+    EXPECT_FALSE(Shown("Canvas/VictoryPopUp/Panel/ContinueButton"));  // the count runs first
+    world.Run(5.0f);
+    EXPECT_EQ(TextOf("Canvas/VictoryPopUp/Panel/ScoreText"), "2500");
+    EXPECT_TRUE(Shown("Canvas/VictoryPopUp/Panel/NoHits"));  // the retry started a clean try
+    EXPECT_EQ(game::SaveGame::Instance->Money, 3 * 100 + 200);  // 2500 passes all three thresholds of level 1
     TapOn("Canvas/VictoryPopUp/Panel/ContinueButton");
     world.Run(0.5f);
     EXPECT_FALSE(Shown("Canvas/VictoryPopUp"));
     ASSERT_TRUE(Shown("Canvas/MapScreen"));
     EXPECT_TRUE(ui->Paused());
-    EXPECT_EQ(game::WaveController::Instance->GetLevelDetails(1)->LevelScore, 90);
+    EXPECT_EQ(game::WaveController::Instance->GetLevelDetails(1)->LevelScore, 2500);
 
     // The back key on the map asks whether to quit; "NO" keeps playing.
     PressBack();
