@@ -205,7 +205,7 @@ void WaveController::Reset() {
     ResetShownWaves();
     const WaveLevel* level = CurrentLevel();
     BossMode = level && level->IsBoss;
-    running_ = true;
+    running_ = level != nullptr;
     if (BossMode) {
         StartBoss();
         BackgroundMove::SetSpeed(engine(), 2.2f);
