@@ -118,6 +118,32 @@ TEST(WaveControllerFlyingCoins, NeverOnLevelZeroFirstAfterTwoToFourSecondsElsewh
     EXPECT_FLOAT_EQ(world.waves->coinTimer(), timer);
 }
 
+TEST(WaveControllerReset, AResetClearsTheStageCountersAndPutsTheMarkerAndPickupsAway) {
+    LevelWorld world;
+    world.Prepare({2, 2});
+    host::GameObject& marker = world.Create("PlaneMarker");
+    world.waves->PlaneDistanceObj = &marker;
+    world.Wake();
+    world.StartLevel(1);
+    marker.transform().SetParent(&world.Wave(1, 0).transform());
+    marker.SetActive(true);
+    game::WaveController& w = *world.waves;
+    w.StageScore = w.StageBreakableScore = w.StageEnemyKills = w.StageComboScore = w.StageHitCounter =
+        w.StageCoinCounter = 9;
+    world.waves->flyingGun()->SetActive(true);
+    world.waves->flyingGun()->GetComponent<game::CollectableCoin>()->Value = 3;
+
+    world.StartLevel(1);
+    for (int counter : {w.StageScore, w.StageBreakableScore, w.StageEnemyKills, w.StageComboScore, w.StageHitCounter,
+                        w.StageCoinCounter})
+        EXPECT_EQ(counter, 0);
+    EXPECT_EQ(marker.transform().parent(), &world.waves->transform());
+    EXPECT_FALSE(marker.activeSelf());
+    EXPECT_FALSE(world.waves->flyingGun()->activeSelf());
+    EXPECT_EQ(world.waves->flyingGun()->GetComponent<game::CollectableCoin>()->Value, -1);  // a random gun
+    EXPECT_TRUE(world.waves->running());
+}
+
 TEST(WaveControllerWaves, TheFirstWaveAfterLaunchStartsCloserAndLaterOnesAtTheirOwnStart) {
     struct Case {
         int width, height;
