@@ -260,7 +260,9 @@ glm::vec3 WaveController::SlideOrigin() const {
 }
 
 void WaveController::ResetShownWaves() {
-    for (WaveDetails* wave : GetComponentsInChildren<WaveDetails>(false)) wave->ResetWave();
+    shownWaves_.clear();
+    gameObject().GetComponentsInChildren(shownWaves_, false);
+    for (WaveDetails* wave : shownWaves_) wave->ResetWave();
 }
 
 void WaveController::StartBoss() {
