@@ -18,6 +18,19 @@ void GameCenter::SubmitBossAchievement(int boss) {
     log().Info("GameCenter: boss achievement {}", boss);
 }
 
+void GameCenter::SubmitUpgradeAchievement(UpgradeType type) {
+    if (!LoggedIn) return;
+    std::size_t entry = 1;
+    if (type == UpgradeType::Cannon) entry = 2;
+    if (type == UpgradeType::Imems) entry = 3;
+    if (entry < AndroidUpgradeAchievements.size()) SubmitAchievement(AndroidUpgradeAchievements[entry]);
+}
+
+void GameCenter::SubmitAchievement(std::string_view achievementId) {
+    unlocked_.emplace_back(achievementId);
+    if (DEBUG) log().Info("SubmitUpgradeAchievement :: Achievement reported");
+}
+
 HOST_REGISTER_COMPONENT(GameCenter);
 
 }  // namespace game

@@ -1,16 +1,26 @@
 #pragma once
+#include "aircraft/GunController.hpp"
 #include "host/core/Behaviour.hpp"
 
+#include <array>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
 
-// The game services: sign-in and achievements. Minimal for now: it keeps the boss
-// achievements submitted in this session and logs them; sign-in and the platform's
-// achievement calls come with the services.
+// The game's link to the platform's game services, for now only the achievement reports the
+// upgrade tracks and the bosses make. Sign-in and the services' own screens are still to come;
+// until a services client is connected, an unlock is written to the log and kept in Unlocked().
 class GameCenter : public host::Behaviour {
 public:
     static GameCenter* Instance;
+    static constexpr bool DEBUG = true;
+    // Entry 0 is empty; entries 1 to 3 are the Critical, Cannon and Imems achievements.
+    static constexpr std::array<std::string_view, 4> AndroidUpgradeAchievements{
+        "", "Shooter_Upgrade1", "Shooter_Upgrade2", "Shooter_Upgrade3"};
+
+    bool LoggedIn = false;
 
     void Awake() override;
     void OnDestroy() override;
@@ -19,8 +29,16 @@ public:
     void SubmitBossAchievement(int boss);
     const std::vector<int>& submittedBosses() const { return submittedBosses_; }
 
+    // Reports the achievement of a track bought past level 5; dropped while signed out.
+    void SubmitUpgradeAchievement(UpgradeType type);
+    // Unlocks one achievement by id.
+    void SubmitAchievement(std::string_view achievementId);
+
+    const std::vector<std::string>& Unlocked() const { return unlocked_; }
+
 private:
     std::vector<int> submittedBosses_;
+    std::vector<std::string> unlocked_;
 };
 
 }  // namespace game
