@@ -205,7 +205,7 @@ void WaveController::Reset() {
     ResetShownWaves();
     const WaveLevel* level = CurrentLevel();
     BossMode = level && level->IsBoss;
-    running_ = true;
+    running_ = level != nullptr;
     if (BossMode) {
         StartBoss();
         BackgroundMove::SetSpeed(engine(), 2.2f);
@@ -260,7 +260,9 @@ glm::vec3 WaveController::SlideOrigin() const {
 }
 
 void WaveController::ResetShownWaves() {
-    for (WaveDetails* wave : GetComponentsInChildren<WaveDetails>(false)) wave->ResetWave();
+    shownWaves_.clear();
+    gameObject().GetComponentsInChildren(shownWaves_, false);
+    for (WaveDetails* wave : shownWaves_) wave->ResetWave();
 }
 
 void WaveController::StartBoss() {

@@ -116,6 +116,7 @@ private:
     LevelStorage* storage_ = nullptr;
     EndlessColorChanger* colorChanger_ = nullptr;
     WaveDetails* currentWave_ = nullptr;
+    std::vector<WaveDetails*> shownWaves_;  // reused at every reset
     host::GameObject* flyingCoin_ = nullptr;
     host::GameObject* flyingGun_ = nullptr;
     float coinTimer_ = -1;

@@ -48,7 +48,9 @@ void WaveDetails::ResetContents() {
 }
 
 void WaveDetails::ResetShownAnimations() {
-    for (EnemyAnimationControl* anim : GetComponentsInChildren<EnemyAnimationControl>(false)) anim->Reset();
+    shownAnimations_.clear();
+    gameObject().GetComponentsInChildren(shownAnimations_, false);
+    for (EnemyAnimationControl* anim : shownAnimations_) anim->Reset();
 }
 
 void WaveDetails::Update() {

@@ -4,7 +4,11 @@
 
 #include <glm/vec3.hpp>
 
+#include <vector>
+
 namespace game {
+
+class EnemyAnimationControl;
 
 // The root of one wave, placed below the wave controller. Gathers the wave's enemies and
 // blocks, resets them for a new try, puts the wave at its start position when it begins,
@@ -33,6 +37,7 @@ private:
     void ResetShownAnimations();
 
     bool nextActivated_ = false;
+    std::vector<EnemyAnimationControl*> shownAnimations_;  // reused: a wave start allocates nothing
 };
 
 }  // namespace game

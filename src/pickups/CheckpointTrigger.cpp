@@ -5,6 +5,7 @@
 #include "host/audio/AudioSource.hpp"
 #include "host/core/Registry.hpp"
 #include "host/core/Time.hpp"
+#include "host/physics/Collider.hpp"
 #include "levels/WaveController.hpp"
 #include "persistence/SaveGame.hpp"
 #include "run/UIController.hpp"
@@ -22,7 +23,12 @@ void CheckpointTrigger::Bind(host::Fields& f) {
 void CheckpointTrigger::OnEnable() {
     if (Anim) Anim->Play("CheckpointDefault", -1, 0);
     hit_ = false;
+    if (host::Collider* collider = GetComponent<host::Collider>()) collider->SetEnabled(true);
     if (VictoryParticles) VictoryParticles->SetActive(false);
+}
+
+void CheckpointTrigger::OnTriggerEnter(host::Collider& other) {
+    if (!hit_ && other.GetComponentInParent<PlayerRoot>(true)) Pass();
 }
 
 void CheckpointTrigger::Update() {
@@ -32,6 +38,7 @@ void CheckpointTrigger::Update() {
 
 void CheckpointTrigger::Pass() {
     hit_ = true;
+    if (host::Collider* collider = GetComponent<host::Collider>()) collider->SetEnabled(false);
     if (Anim) Anim->Play("CheckpointOn", -1, 0);
     if (Audio) Audio->Play();
     if (VictoryParticles) VictoryParticles->SetActive(true);

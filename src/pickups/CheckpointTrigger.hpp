@@ -10,9 +10,10 @@ class AudioSource;
 namespace game {
 
 // A line across the course that lights up when the plane passes it; the level's end line
-// completes the level. Minimal for now: the plane is seen passing by its x each frame
-// (contacts come with the physics), and the line's kind is its own Type field (to be read
-// from its distance label once the labels exist).
+// completes the level. The plane passes it by touching its trigger collider, or by being
+// beyond it in x (which catches a plane that crossed between two contacts). Minimal for now
+// in one way: the line's kind is its own Type field, to be read from its distance label once
+// the labels exist.
 class CheckpointTrigger : public host::Behaviour {
 public:
     static constexpr float EndLineWait = 1.0f;
@@ -27,6 +28,7 @@ public:
     void Bind(host::Fields& f) override;
     void OnEnable() override;
     void Update() override;
+    void OnTriggerEnter(host::Collider& other) override;
 
     bool hit() const { return hit_; }
 

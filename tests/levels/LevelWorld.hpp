@@ -4,6 +4,8 @@
 // wave counts, every wave an empty default-placed WaveDetails. The goal line, flying coin
 // and gun pickup come from the shipped templates.
 #include "aircraft/PlayerRoot.hpp"
+#include "host/platform/Platform.hpp"
+#include "host/platform/ScriptedAnalytics.hpp"
 #include "host/render/Screen.hpp"
 #include "levels/WaveController.hpp"
 #include "persistence/ConnectedStore.hpp"
@@ -70,6 +72,11 @@ public:
     }
     static bool Shown(const host::Component& c) { return c.gameObject().activeInHierarchy(); }
     static float X(const host::Component& c) { return c.transform().localPosition().x; }
+
+    // The analytics events sent so far.
+    const std::vector<host::ScriptedAnalytics::Event>& Events() {
+        return static_cast<host::ScriptedAnalytics&>(engine.Get<host::Platform>().analytics()).events;
+    }
 
     void SetScreen(int width, int height) {
         engine.Get<host::Screen>().width = width;

@@ -118,6 +118,32 @@ TEST(WaveControllerFlyingCoins, NeverOnLevelZeroFirstAfterTwoToFourSecondsElsewh
     EXPECT_FLOAT_EQ(world.waves->coinTimer(), timer);
 }
 
+TEST(WaveControllerReset, AResetClearsTheStageCountersAndPutsTheMarkerAndPickupsAway) {
+    LevelWorld world;
+    world.Prepare({2, 2});
+    host::GameObject& marker = world.Create("PlaneMarker");
+    world.waves->PlaneDistanceObj = &marker;
+    world.Wake();
+    world.StartLevel(1);
+    marker.transform().SetParent(&world.Wave(1, 0).transform());
+    marker.SetActive(true);
+    game::WaveController& w = *world.waves;
+    w.StageScore = w.StageBreakableScore = w.StageEnemyKills = w.StageComboScore = w.StageHitCounter =
+        w.StageCoinCounter = 9;
+    world.waves->flyingGun()->SetActive(true);
+    world.waves->flyingGun()->GetComponent<game::CollectableCoin>()->Value = 3;
+
+    world.StartLevel(1);
+    for (int counter : {w.StageScore, w.StageBreakableScore, w.StageEnemyKills, w.StageComboScore, w.StageHitCounter,
+                        w.StageCoinCounter})
+        EXPECT_EQ(counter, 0);
+    EXPECT_EQ(marker.transform().parent(), &world.waves->transform());
+    EXPECT_FALSE(marker.activeSelf());
+    EXPECT_FALSE(world.waves->flyingGun()->activeSelf());
+    EXPECT_EQ(world.waves->flyingGun()->GetComponent<game::CollectableCoin>()->Value, -1);  // a random gun
+    EXPECT_TRUE(world.waves->running());
+}
+
 TEST(WaveControllerWaves, TheFirstWaveAfterLaunchStartsCloserAndLaterOnesAtTheirOwnStart) {
     struct Case {
         int width, height;
@@ -184,8 +210,9 @@ TEST(WaveControllerTries, TriesAreCountedPerLevelAndReportedInTheCompletionEvent
     world.waves->StageHitCounter = 2;
     world.save->TimePlayed = 75.6f;
     world.waves->LevelPassed();
-    EXPECT_TRUE(world.engine.log().Contains(
-        R"(Analytics: COMPLETED Level 4 {"PlayTime":75,"Tries":1,"Died":2,"Score":340})"));
+    ASSERT_EQ(world.Events().size(), 1u);
+    EXPECT_EQ(world.Events()[0].name, "COMPLETED Level 4");
+    EXPECT_EQ(host::Json::Dump(world.Events()[0].details), R"({"PlayTime":75,"Tries":1,"Died":2,"Score":340})");
 
     world.StartLevel(4);
     world.StartLevel(4);
@@ -273,7 +300,8 @@ TEST(WaveControllerBoss, TheBossAchievementFollowsTheFirstDigitOfTheLevelName) {
         EXPECT_EQ(world.save->KillCounter, 0);
         EXPECT_FALSE(world.waves->BossMode);
         EXPECT_TRUE(world.plane->IsCompleted);  // the run controller's LevelCompleted ran
-        EXPECT_TRUE(world.engine.log().Contains(std::string("Analytics: COMPLETED ") + c.name));
+        ASSERT_EQ(world.Events().size(), 1u);
+        EXPECT_EQ(world.Events()[0].name, std::string("COMPLETED ") + c.name);
     }
 }
 

@@ -21,6 +21,13 @@ protected:
         world.Build(std::vector<int>(static_cast<std::size_t>(levels), 1));
         storage = world.waves->GetComponent<game::LevelStorage>();
     }
+    // Writes of level-record keys ("LD_..."); the plane stores its own key at start.
+    int RecordWrites() const {
+        int n = 0;
+        for (const host::ScriptedCall& c : world.connected.store.calls)
+            if (c.name == "Write" && c.argument.starts_with("LD_")) ++n;
+        return n;
+    }
     int Stored(const std::string& key) { return std::get<std::int32_t>(world.connected.store.values.at(key)); }
     void Pass(int level, int score, int hits) {
         world.save->CurrentLevel = level;
@@ -37,7 +44,7 @@ TEST_F(LevelStorageTest, AnEmptyStoreGivesDefaultRecordsAndAnIndexOutOfRangeGive
     Build(3);
     ASSERT_EQ(storage->size(), 3u);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Figures(*world.waves->GetLevelDetails(i)), (std::vector<int>{0, 0, 0, 0, 99}));
-    EXPECT_EQ(world.connected.AllWrites(), 0);
+    EXPECT_EQ(RecordWrites(), 0);
 
     for (int i : {3, -1}) {
         world.engine.log().Clear();
@@ -75,7 +82,7 @@ TEST_F(LevelStorageTest, APassKeepsTheBestOfEachFigureAndStoresAllFiveKeysInOrde
     EXPECT_EQ(Stored("LD_h2"), 3);
     std::vector<std::string> writes;
     for (const host::ScriptedCall& c : world.connected.store.calls)
-        if (c.name == "Write") writes.push_back(c.argument);
+        if (c.name == "Write" && c.argument.starts_with("LD_")) writes.push_back(c.argument);
     EXPECT_EQ(writes, (std::vector<std::string>{"LD_r2", "LD_p2", "LD_d2", "LD_c2", "LD_h2"}));
     EXPECT_FALSE(world.waves->MakeUnlockEffect);  // passed before
 }
@@ -138,7 +145,7 @@ TEST_F(LevelStorageTest, MergingKeepsTheBetterFigureSkipsWhatIsNotARecordAndStor
     world.waves->FromJson(host::Json::Value{{"0", "not json"}});
     world.waves->FromJson(host::Json::Value{{"0", "[1000]"}});
     EXPECT_EQ(Figures(*storage->GetDetails(0)), before);
-    EXPECT_EQ(world.connected.AllWrites(), 0);
+    EXPECT_EQ(RecordWrites(), 0);
 }
 
 }  // namespace

@@ -60,6 +60,9 @@ public:
             game::WaveLevel level;
             level.Name = name;
             level.LevelSpeed = 10;
+            level.Star1Score = 10;
+            level.Star2Score = 30;
+            level.Star3Score = 100;
             host::GameObject& wave = scene.CreateDormant(std::string(name) + " wave", &wavesGo.transform());
             level.LevelWaves.push_back(&wave.AddComponent<game::WaveDetails>());
             waves->Levels.push_back(level);

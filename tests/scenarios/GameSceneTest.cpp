@@ -93,10 +93,12 @@ TEST_F(GameScene, APlayerWalksFromConsentThroughALevelAndBackToTheMap) {
     EXPECT_FALSE(ui->Paused());
     EXPECT_EQ(TextOf("Canvas/IngameLayout/Banner"), "TUTORIAL");
     EXPECT_FALSE(Shown("Canvas/IngameLayout/PauseBut"));  // one shield
+    const float distance = game::WaveController::Instance->Distance;
     world.Run(1.0f);
-    int score = game::WaveController::Instance->StageScore;
-    EXPECT_GT(score, 0);  // the stand-in level scores its distance
-    EXPECT_EQ(TextOf("Canvas/IngameLayout/ScorePanel/ScoreText"), fmt::format("{:05}", score));
+    EXPECT_GT(game::WaveController::Instance->Distance, distance);  // the waves scroll in
+    game::WaveController::Instance->StageScore = 12;  // as if a drone had been shot
+    world.Step();
+    EXPECT_EQ(TextOf("Canvas/IngameLayout/ScorePanel/ScoreText"), "00012");
 
     // Back opens the pause pop-up; its map button leads to the map.
     PressBack();
@@ -116,7 +118,7 @@ TEST_F(GameScene, APlayerWalksFromConsentThroughALevelAndBackToTheMap) {
     world.Run(0.4f);
     ASSERT_TRUE(Shown("Canvas/IngameLayout"));
     EXPECT_EQ(game::SaveGame::Instance->CurrentLevel, 1);
-    EXPECT_EQ(TextOf("Canvas/IngameLayout/Banner"), "LEVEL 1");
+    EXPECT_EQ(TextOf("Canvas/IngameLayout/Banner"), "HARBOUR RUN");
     TapOn("Canvas/IngameLayout/HitTest");
     EXPECT_TRUE(ui->Paused());
     world.Run(1.1f);
@@ -128,19 +130,22 @@ TEST_F(GameScene, APlayerWalksFromConsentThroughALevelAndBackToTheMap) {
     world.Run(0.5f);
     EXPECT_FALSE(Shown("Canvas/ContinuePopup"));
     EXPECT_FALSE(ui->Paused());
-    world.Run(9.0f);  // 90 units at 12 a second, then 1.25 s to the victory screen
+    game::WaveController::Instance->StageScore = 2500;  // what the try has scored
+    // Five waves of 31.5 units and the goal 26 beyond the last one, at 4 a second, then
+    // 1.25 s to the victory screen.
+    world.Run(48.0f);
     ASSERT_TRUE(Shown("Canvas/VictoryPopUp"));
     EXPECT_FALSE(Shown("Canvas/VictoryPopUp/Panel/ContinueButton"));  // the count runs first
     world.Run(5.0f);
-    EXPECT_EQ(TextOf("Canvas/VictoryPopUp/Panel/ScoreText"), "0090");
+    EXPECT_EQ(TextOf("Canvas/VictoryPopUp/Panel/ScoreText"), "2500");
     EXPECT_TRUE(Shown("Canvas/VictoryPopUp/Panel/NoHits"));  // the retry started a clean try
-    EXPECT_EQ(game::SaveGame::Instance->Money, 3 * 100 + 200);  // 90 passes all three thresholds
+    EXPECT_EQ(game::SaveGame::Instance->Money, 3 * 100 + 200);  // 2500 passes all three thresholds of level 1
     TapOn("Canvas/VictoryPopUp/Panel/ContinueButton");
     world.Run(0.5f);
     EXPECT_FALSE(Shown("Canvas/VictoryPopUp"));
     ASSERT_TRUE(Shown("Canvas/MapScreen"));
     EXPECT_TRUE(ui->Paused());
-    EXPECT_EQ(game::WaveController::Instance->GetLevelDetails(1)->LevelScore, 90);
+    EXPECT_EQ(game::WaveController::Instance->GetLevelDetails(1)->LevelScore, 2500);
 
     // The back key on the map asks whether to quit; "NO" keeps playing.
     PressBack();
