@@ -4,6 +4,7 @@
 #include "aircraft/Health.hpp"
 #include "aircraft/PlayerRoot.hpp"
 #include "aircraft/ShooterTester.hpp"
+#include "combat/EnemyRoster.hpp"
 #include "host/anim/Animator.hpp"
 #include "host/core/GameObject.hpp"
 #include "host/core/Random.hpp"
@@ -58,6 +59,10 @@ void EnemyBase::Awake() {
         blinkMaterial_ = std::make_shared<host::Material>(BlinkMaterial);
     }
 }
+
+void EnemyBase::OnEnable() { engine().Get<EnemyRoster>().Add(*this); }
+void EnemyBase::OnDisable() { engine().Get<EnemyRoster>().Remove(*this); }
+void EnemyBase::OnDestroy() { engine().Get<EnemyRoster>().Remove(*this); }
 
 void EnemyBase::Update() {
     if (Frozen()) return;

@@ -50,6 +50,9 @@ public:
 
     void Bind(host::Fields& f) override;
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
     void Update() override;
 
     // Takes damage (a negative value heals). It never kills: callers test Health and call

@@ -16,8 +16,11 @@ void EnemyKiller::TouchPlayer() {
     hitTimer_ = 0;
 }
 
+// The plane is the one PlayerRoot: a walk up the parents beats searching components on every
+// contact an enemy makes.
 void EnemyKiller::OnTriggerEnter(host::Collider& other) {
-    if (other.gameObject().GetComponentInParent<PlayerRoot>(true)) TouchPlayer();
+    const PlayerRoot* player = PlayerRoot::Instance;
+    if (player && other.transform().IsChildOf(player->transform())) TouchPlayer();
 }
 
 void EnemyKiller::Update() {

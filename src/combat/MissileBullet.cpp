@@ -3,6 +3,7 @@
 #include "aircraft/GunController.hpp"
 #include "aircraft/PlayerRoot.hpp"
 #include "combat/EnemyBase.hpp"
+#include "combat/EnemyRoster.hpp"
 #include "host/anim/Animator.hpp"
 #include "host/core/GameObject.hpp"
 #include "host/core/Random.hpp"
@@ -28,10 +29,9 @@ void MissileBullet::Shoot(GunType type) {
     const PlayerRoot* player = PlayerRoot::Instance;
     if (WaveController::Instance && player && player->Ship) {
         const glm::vec3 plane = player->Ship->position();
-        found_.clear();
-        WaveController::Instance->gameObject().GetComponentsInChildren(found_, false);
-        for (EnemyBase* enemy : found_) {
-            if (!enemy->Ship->gameObject().activeInHierarchy()) continue;
+        const host::Transform& level = WaveController::Instance->transform();
+        for (EnemyBase* enemy : engine().Get<EnemyRoster>().enemies()) {
+            if (!enemy->Ship->gameObject().activeInHierarchy() || !enemy->transform().IsChildOf(level)) continue;
             const glm::vec3 ship = enemy->Ship->position();
             if (ship.x > plane.x && glm::distance(ship, plane) < kReach) candidates_.push_back(enemy);
         }

@@ -23,6 +23,8 @@ public:
 
     int Index = 0;
 
+    MissileBullet() { candidates_.reserve(64); }
+
     void Bind(host::Fields& f) override;
     void Update() override;
     void Shoot(GunType type) override;
@@ -44,7 +46,6 @@ private:
     glm::vec3 endTarget_{0};
     float killTimer_ = 0;
     std::vector<EnemyBase*> candidates_;
-    std::vector<EnemyBase*> found_;
 };
 
 }  // namespace game

@@ -15,6 +15,7 @@ void ThreeSixtyEnemy::Bind(host::Fields& f) {
 }
 
 void ThreeSixtyEnemy::OnEnable() {
+    EnemyBase::OnEnable();
     tempPos_ = transform().localPosition();
     mainParent_ = transform().parent();
     if (WaveController::Instance) transform().SetParent(&WaveController::Instance->transform(), true);
