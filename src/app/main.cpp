@@ -1,5 +1,6 @@
 // The skyrush program: the game in a portrait window, or headless for tests, benchmarks and
 // screenshots.
+#include "app/AutoPlayer.hpp"
 #include "app/FrontEnd.hpp"
 #include "host/data/Content.hpp"
 #include "host/data/ValidateContent.hpp"
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
     cli.add_option("--input", options.inputFile, "Scripted pointer and key events (see docs/input-format.md)");
     cli.add_option("--screenshot", options.screenshotFile, "Write the last frame to this PNG file");
     cli.add_option("--data-dir", options.dataDir, "Data folder (default $XDG_DATA_HOME/skyrush)");
+    bool autoplay = false;
+    cli.add_flag("--autoplay", autoplay, "A bot plays: through the start screen and the map into the next level");
     bool validate = false;
     cli.add_flag("--validate", validate, "Check every scene and template of the content folder, then exit");
     CLI11_PARSE(cli, argc, argv);
@@ -51,6 +54,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "skyrush: %s\n", error.c_str());
         return 1;
     }
+    if (autoplay) frontEnd.engine().Get<app::AutoPlayer>();
     frontEnd.Run();
     if (options.headless) std::printf("%s\n", frontEnd.Summary().c_str());
     return 0;
