@@ -8,6 +8,7 @@
 #include "host/core/GameObject.hpp"
 #include "host/core/Time.hpp"
 #include "host/input/Input.hpp"
+#include "host/physics/BoxCollider.hpp"
 #include "host/render/Screen.hpp"
 #include "host/ui/RectTransform.hpp"
 #include "levels/WaveController.hpp"
@@ -41,9 +42,9 @@ bool Centre(const host::GameObject& go, glm::vec2& out) {
     return true;
 }
 
-constexpr float kPlaneHalfWidth = 1.3f;
-constexpr float kBodyHalfWidth = 1.4f;
-constexpr float kRammerHalfWidth = 1.8f;
+constexpr float kPlaneRadius = 1.3f;     // the plane's body with a margin
+constexpr float kBodyHalfSize = 1.0f;    // an enemy body's half extent
+constexpr float kRammerHalfSize = 1.2f;
 
 }  // namespace
 
@@ -168,20 +169,24 @@ bool AutoPlayer::OpenNextLevel() {
     return true;
 }
 
-void AutoPlayer::CollectThreats(const glm::vec3& ship) {
+// Everything that hurts on contact near the plane, with its velocity measured since the last
+// frame: enemy bodies (a charging rammer among them) and the crushers.
+void AutoPlayer::CollectThreats(const glm::vec3& ship, float dt) {
     threats_.clear();
+    auto add = [&](const host::Transform& t, glm::vec2 halfSize) {
+        const glm::vec3 p = t.position();
+        if (p.x < ship.x - 4 || p.x > ship.x + kLookAhead + 12) return;
+        glm::vec3 velocity(0);
+        for (const Seen& s : seen_)
+            if (s.transform == &t) velocity = dt > 0 ? (p - s.position) / dt : glm::vec3(0);
+        threats_.push_back({p, velocity, halfSize, &t});
+    };
     for (const game::EnemyBase* enemy : engine_.Get<game::EnemyRoster>().enemies()) {
         if (enemy->Destroyed || !Shown(&enemy->Ship->gameObject())) continue;
-        const glm::vec3 p = enemy->Ship->position();
-        if (const auto* rammer = dynamic_cast<const game::RammerEnemy*>(enemy); rammer && rammer->charging()) {
-            // A charging rammer sweeps the line to its charge point.
-            const glm::vec3 end = rammer->endTarget();
-            for (int i = 0; i <= 6; ++i) threats_.push_back({p + (end - p) * (static_cast<float>(i) / 6), kRammerHalfWidth});
-            continue;
-        }
-        if (p.x > ship.x - 2 && p.x < ship.x + kLookAhead) threats_.push_back({p, kBodyHalfWidth});
+        const float half = dynamic_cast<const game::RammerEnemy*>(enemy) ? kRammerHalfSize : kBodyHalfSize;
+        add(*enemy->Ship, glm::vec2(half));
     }
-    refreshTimer_ -= engine_.time().unscaledDeltaTime();
+    refreshTimer_ -= dt;
     if (refreshTimer_ <= 0) {  // obstacles that hurt on contact and are not enemies: crushers
         refreshTimer_ = 0.25f;
         obstacles_.clear();
@@ -189,14 +194,18 @@ void AutoPlayer::CollectThreats(const glm::vec3& ship) {
             if (!killer->GetComponent<game::EnemyBase>()) obstacles_.push_back(&killer->transform());
     }
     for (const host::Transform* t : obstacles_) {
-        const glm::vec3 p = t->position();
-        const float half = std::max(kBodyHalfWidth, t->lossyScale().z * 0.5f + 1);
-        if (p.x > ship.x - 2 && p.x < ship.x + kLookAhead) threats_.push_back({p, half});
+        const auto* box = t->gameObject().GetComponent<host::BoxCollider>();
+        const glm::vec3 size = box ? box->size * t->lossyScale() : glm::vec3(2);
+        add(*t, glm::vec2(size.x, size.z) * 0.5f);
     }
+    seen_.clear();
+    for (const Threat& t : threats_) seen_.push_back({t.transform, t.position});
 }
 
-// The lane with the least cost: near the enemy to shoot at, clear of what is in the way
-// (closer bodies weigh more), and not far from the lane already chosen.
+// The lane with the least cost: near the enemy to shoot at, not far from the lane already
+// chosen, and above all clear of every threat on the way there. Each threat flies on at its
+// measured velocity while the plane slides toward the lane; every step spent inside one costs, the more
+// the sooner it comes.
 float AutoPlayer::ChooseLane(const glm::vec3& ship) {
     float targetZ = 0;
     float nearest = std::numeric_limits<float>::max();
@@ -213,16 +222,15 @@ float AutoPlayer::ChooseLane(const glm::vec3& ship) {
     float best = lane_;
     float bestCost = std::numeric_limits<float>::max();
     for (float z = -kLaneHalfWidth; z <= kLaneHalfWidth + 1e-3f; z += kLaneStep) {
-        float cost = 0.15f * std::abs(z - targetZ) + 0.05f * std::abs(z - lane_) + 0.02f * std::abs(z - ship.z);
-        const float low = std::min(z, ship.z), high = std::max(z, ship.z);
+        float cost = 0.15f * std::abs(z - targetZ) + 0.05f * std::abs(z - lane_);
         for (const Threat& t : threats_) {
-            const float ahead = t.position.x - ship.x;
-            if (ahead < -2 || ahead > kLookAhead) continue;
-            const float weight = 1 + (kLookAhead - ahead) / kLookAhead;
-            const float reach = t.halfWidth + kPlaneHalfWidth;
-            if (std::abs(z - t.position.z) < reach) cost += 100 * weight;
-            // Crossing a close body on the way there is as bad as staying in its lane.
-            else if (ahead < 3 && t.position.z + reach > low && t.position.z - reach < high) cost += 60 * weight;
+            const glm::vec2 reach = t.halfSize + kPlaneRadius;
+            for (float time = 0; time <= kForesight; time += kForesightStep) {
+                const glm::vec3 q = t.position + t.velocity * time;
+                const float planeZ = ship.z + std::clamp(z - ship.z, -kLaneSpeed * time, kLaneSpeed * time);
+                if (std::abs(q.x - ship.x) < reach.x && std::abs(q.z - planeZ) < reach.y)
+                    cost += 100 * (kForesight + 0.2f - time);
+            }
         }
         if (cost < bestCost) {
             bestCost = cost;
@@ -239,7 +247,7 @@ void AutoPlayer::Steer() {
         return;
     }
     const glm::vec3 ship = player->Ship->position();
-    CollectThreats(ship);
+    CollectThreats(ship, engine_.time().deltaTime());
     lane_ = ChooseLane(ship);
 
     const host::Screen& screen = engine_.Get<host::Screen>();

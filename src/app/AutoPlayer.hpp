@@ -27,6 +27,9 @@ public:
     static constexpr int kOrder = -200;            // before host::Input
     static constexpr float kTapInterval = 0.4f;    // between two taps on the screens
     static constexpr float kLookAhead = 9;         // how far ahead a body is in the way
+    static constexpr float kForesight = 1.6f;      // seconds the threats are followed ahead
+    static constexpr float kForesightStep = 0.1f;
+    static constexpr float kLaneSpeed = 9;         // how fast the plane reaches a lane, units a second
     static constexpr float kTargetReach = 26;      // how far ahead an enemy is worth chasing
     static constexpr float kLaneHalfWidth = 7;     // the lateral band the bot steers in
     static constexpr float kLaneStep = 0.5f;
@@ -41,11 +44,18 @@ public:
     // Levels the bot has seen won during this run.
     const std::set<int>& levelsWon() const { return levelsWon_; }
     int victories() const { return victories_; }
+    float lane() const { return lane_; }
 
 private:
     struct Threat {
         glm::vec3 position;
-        float halfWidth;
+        glm::vec3 velocity;
+        glm::vec2 halfSize;  // along x and z
+        const host::Transform* transform;
+    };
+    struct Seen {
+        const host::Transform* transform;
+        glm::vec3 position;
     };
     struct ScriptedEvent {
         host::PointerPhase phase;
@@ -60,7 +70,7 @@ private:
     bool OpenNextLevel();
     void Steer();
     float ChooseLane(const glm::vec3& ship);
-    void CollectThreats(const glm::vec3& ship);
+    void CollectThreats(const glm::vec3& ship, float dt);
 
     host::Engine& engine_;
     host::Input& input_;
@@ -74,6 +84,7 @@ private:
     int victories_ = 0;
     std::set<int> levelsWon_;
     std::vector<Threat> threats_;
+    std::vector<Seen> seen_;
     std::vector<const host::Transform*> obstacles_;
 };
 

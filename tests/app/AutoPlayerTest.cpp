@@ -8,6 +8,13 @@
 #include "persistence/GameDataController.hpp"
 #include "persistence/SaveGame.hpp"
 #include "run/UIController.hpp"
+#include "aircraft/PlayerRoot.hpp"
+#include "combat/RammerEnemy.hpp"
+#include "host/core/GameObject.hpp"
+#include "host/data/Content.hpp"
+#include "host/physics/SphereCollider.hpp"
+#include "levels/WaveController.hpp"
+#include "levels/WaveDetails.hpp"
 #include "support/TestWorld.hpp"
 
 #include <gtest/gtest.h>
@@ -38,5 +45,57 @@ TEST_P(AutoPlay, WinsTheFirstLevelFromAFreshStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AutoPlay, ::testing::Values(1u, 2u, 3u));
+
+// Crushers dropped into the plane's lane and rammers sent after it during level 1: the bot
+// steers clear of them. The plane gets a hit body here, as the contact rules need one.
+class AutoPlayDodging : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(AutoPlayDodging, SteersAwayFromCrushersAndRammers) {
+    test::TestWorld world(GetParam());
+    host::Screen& screen = world.engine.Get<host::Screen>();
+    screen.width = 540;
+    screen.height = 960;
+    world.engine.Get<host::Platform>().Install(std::make_unique<host::ScriptedKeyValueStore>(world.engine.log()));
+    host::Scene* scene = world.engine.Get<host::SceneLoader>().LoadScene(1);
+    ASSERT_NE(scene, nullptr);
+    app::AutoPlayer& bot = world.engine.Get<app::AutoPlayer>();
+    host::Content& content = world.engine.Get<host::Content>();
+
+    bool bodyAdded = false;
+    int hits = 0, dropped = 0, lastHits = 0;
+    float timer = 0;
+    for (int frame = 0; frame < 60 * 60 * 4 && !bot.levelsWon().count(1); ++frame) {
+        world.Step();
+        game::PlayerRoot* plane = game::PlayerRoot::Instance;
+        game::WaveController* waves = game::WaveController::Instance;
+        if (!plane || !plane->Ship || !waves || !game::SaveGame::Instance) continue;
+        if (!bodyAdded) {
+            auto& body = plane->Ship->gameObject().AddComponent<host::SphereCollider>();
+            body.isTrigger = true;
+            body.radius = 1;
+            bodyAdded = true;
+        }
+        const bool playing = game::SaveGame::Instance->CurrentLevel == 1 && waves->running() && waves->currentWave() &&
+                             !game::UIController::Instance->Paused();
+        if (waves->StageHitCounter > lastHits) hits += waves->StageHitCounter - lastHits;
+        lastHits = waves->StageHitCounter;
+        if (!playing) continue;
+        timer += test::TestWorld::kFrame;
+        if (timer < 2.5f) continue;
+        timer = 0;
+        const glm::vec3 ship = plane->Ship->position();
+        const bool rammer = dropped % 3 == 2;
+        host::GameObject* thing = content.Spawn(rammer ? "Rammer" : "Crusher", *scene, &waves->currentWave()->transform());
+        ASSERT_NE(thing, nullptr);
+        thing->transform().SetPosition({ship.x + (rammer ? 40.0f : 16.0f), 0, rammer ? -ship.z : ship.z});
+        if (auto* enemy = thing->GetComponent<game::RammerEnemy>()) enemy->Reset();
+        ++dropped;
+    }
+    EXPECT_TRUE(bot.levelsWon().count(1));
+    EXPECT_GE(dropped, 10);
+    EXPECT_EQ(hits, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, AutoPlayDodging, ::testing::Values(1u, 2u, 3u));
 
 }  // namespace
