@@ -1,20 +1,20 @@
 // The bot plays the shipped game scene from the consent screen on, through pointer events
-// only, and wins level 1 within a few minutes of game time whatever the seed.
-#include "app/AutoPlayer.hpp"
-#include "host/data/SceneLoader.hpp"
-#include "host/platform/Platform.hpp"
-#include "host/platform/ScriptedKeyValueStore.hpp"
-#include "host/render/Screen.hpp"
-#include "persistence/GameDataController.hpp"
-#include "persistence/SaveGame.hpp"
-#include "run/UIController.hpp"
+// only: it wins level 1 within a few minutes of game time whatever the seed, and keeps clear
+// of crushers and rammers on the way.
 #include "aircraft/PlayerRoot.hpp"
+#include "app/AutoPlayer.hpp"
 #include "combat/RammerEnemy.hpp"
 #include "host/core/GameObject.hpp"
 #include "host/data/Content.hpp"
+#include "host/data/SceneLoader.hpp"
 #include "host/physics/SphereCollider.hpp"
+#include "host/platform/Platform.hpp"
+#include "host/platform/ScriptedKeyValueStore.hpp"
+#include "host/render/Screen.hpp"
 #include "levels/WaveController.hpp"
 #include "levels/WaveDetails.hpp"
+#include "persistence/SaveGame.hpp"
+#include "run/UIController.hpp"
 #include "support/TestWorld.hpp"
 
 #include <gtest/gtest.h>
