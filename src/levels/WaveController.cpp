@@ -1,5 +1,7 @@
 #include "levels/WaveController.hpp"
 
+#include "aircraft/CameraShake.hpp"
+#include "aircraft/Follow.hpp"
 #include "combat/BossWeaponGenerator.hpp"
 #include "combat/BulletBehaviour.hpp"
 #include "decor/BackgroundMove.hpp"
@@ -39,6 +41,11 @@ bool Flag(bool (UIController::*flag)() const) {
 
 void Play(host::AudioSource* source) {
     if (source) source->Play();
+}
+
+// The camera shake of the level's big moments, straight down the screen.
+void Shake(float seconds) {
+    if (CameraShake::Instance) CameraShake::Instance->StartShake(seconds, {0, -0.6f, 0});
 }
 
 }  // namespace
@@ -133,9 +140,9 @@ int WaveController::GetPlaneDistance() const {
 }
 
 float WaveController::ScreenRatio() const {
+    if (Follow::Instance) return Follow::Instance->Ratio;
     const host::Screen& screen = engine().Get<host::Screen>();
-    if (screen.height <= 0) return 1;
-    return 2 - 1.7777778f * static_cast<float>(screen.width) / static_cast<float>(screen.height);
+    return Follow::RatioFor(screen.width, screen.height);
 }
 
 LevelStorage::LevelDetails* WaveController::GetLevelDetails(int i) const {
@@ -268,6 +275,7 @@ void WaveController::ResetShownWaves() {
 void WaveController::StartBoss() {
     if (UIController::Instance) UIController::Instance->SetWaveAppearing(true);
     Play(WaveAudio);
+    Shake(1);
     if (SaveGame* save = SaveGame::Instance) {
         save->TotalKillCounter += save->KillCounter;
         save->KillCounter = 0;
@@ -322,6 +330,7 @@ void WaveController::CompleteBossLevel() {
     Play(BossAudio);
     Play(WaveAudio);
     SendCompletedEvent();
+    Shake(1);
     BossMode = false;
     if (UIController::Instance) UIController::Instance->LevelCompleted();
     if (save) save->SaveStats();
@@ -330,6 +339,7 @@ void WaveController::CompleteBossLevel() {
 
 void WaveController::LevelPassed() {
     if (UIController::Instance) UIController::Instance->SetWaveAppearing(true);
+    Shake(1.5f);
     if (GoalTrigger) GoalTrigger->transform().SetParent(&transform());
     SendCompletedEvent();
     ResetShownWaves();

@@ -100,7 +100,8 @@ public:
     // The name and details of the level-completed analytics event.
     std::string CompletedEventName() const;
     host::Json::Value CompletedEventDetails() const;
-    // The camera follower's screen ratio: 1 on a 16:9 portrait screen, more on taller ones.
+    // The camera follower's screen ratio (from the screen when there is no follower): 1 on a
+    // 16:9 portrait screen, more on taller ones.
     float ScreenRatio() const;
 
 private:

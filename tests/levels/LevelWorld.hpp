@@ -1,8 +1,9 @@
 #pragma once
 // A scene for the wave controller built in code: the save record, a bare run controller for
-// its flags, the plane at the origin and a wave controller whose levels are given by their
+// its flags, the plane at the origin, the camera shake and a wave controller whose levels are given by their
 // wave counts, every wave an empty default-placed WaveDetails. The goal line, flying coin
 // and gun pickup come from the shipped templates.
+#include "aircraft/CameraShake.hpp"
 #include "aircraft/PlayerRoot.hpp"
 #include "host/platform/Platform.hpp"
 #include "host/platform/ScriptedAnalytics.hpp"
@@ -31,6 +32,7 @@ public:
         gameCenter = &services.AddComponent<game::GameCenter>();
         ui = &Create("Canvas").AddComponent<game::UIController>();
         plane = &Create("Plane").AddComponent<game::PlayerRoot>();
+        shake = &Create("CameraRig").AddComponent<game::CameraShake>();
 
         host::GameObject& root = scene.CreateDormant("Waves");
         waves = &root.AddComponent<game::WaveController>();
@@ -88,6 +90,7 @@ public:
     game::GameCenter* gameCenter = nullptr;
     game::UIController* ui = nullptr;
     game::PlayerRoot* plane = nullptr;
+    game::CameraShake* shake = nullptr;
     game::WaveController* waves = nullptr;
 };
 

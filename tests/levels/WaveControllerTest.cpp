@@ -231,6 +231,7 @@ TEST(WaveControllerPassed, LevelPassedStoresTheRecordResetsTheWavesAndTakesTheGo
 
     world.waves->LevelPassed();
     EXPECT_TRUE(world.ui->WaveAppearing());
+    EXPECT_FLOAT_EQ(world.shake->ShakeTimeMax, 1.5f);
     EXPECT_EQ(world.waves->GoalTrigger->transform().parent(), &world.waves->transform());
     EXPECT_FALSE(LevelWorld::Shown(world.Wave(1, 0)));
     EXPECT_FALSE(LevelWorld::Shown(world.Wave(1, 1)));
@@ -264,6 +265,8 @@ TEST(WaveControllerBoss, TheBossWaveSlidesInAndDoesNotScroll) {
     world.StartLevel(0);
     EXPECT_TRUE(world.waves->BossMode);
     EXPECT_TRUE(world.ui->WaveAppearing());
+    EXPECT_FLOAT_EQ(world.shake->ShakeTimeMax, 1);
+    EXPECT_EQ(world.shake->ShakeVector, glm::vec3(0, -0.6f, 0));
     EXPECT_FLOAT_EQ(world.waves->Speed, 5);
     EXPECT_FLOAT_EQ(LevelWorld::X(boss), 31.5f);
 
