@@ -1,0 +1,60 @@
+#include "decor/BackgroundMove.hpp"
+
+#include "host/core/Engine.hpp"
+#include "host/core/Random.hpp"
+#include "host/core/Registry.hpp"
+#include "host/core/Time.hpp"
+#include "run/UIController.hpp"
+
+namespace game {
+
+void BackgroundMove::Bind(host::Fields& f) {
+    f("speed", speed);
+    f("maps", maps);
+}
+
+void BackgroundMove::SetSpeed(host::Engine& engine, float value) {
+    if (BackgroundMove* bg = engine.FindObjectOfType<BackgroundMove>(true)) bg->speed = value;
+}
+
+void BackgroundMove::Start() {
+    disabledMaps_.clear();
+    disabledMaps_.reserve(maps.size());
+    for (std::size_t i = 0; i < maps.size(); ++i)
+        if (maps[i] && !maps[i]->activeSelf()) disabledMaps_.push_back(static_cast<int>(i));
+}
+
+void BackgroundMove::FixedUpdate() {
+    if (speed == 0) return;
+    if (UIController* ui = UIController::Instance) {
+        bool behindScreen = (ui->MapScreen && ui->MapScreen->activeInHierarchy()) ||
+                            (ui->StartScreen && ui->StartScreen->activeInHierarchy());
+        if (ui->Paused() && !behindScreen) return;
+    }
+    float factor = (UIController::Instance && UIController::Instance->BoomTime()) ? 0.3f : 1.0f;
+    host::Transform& t = transform();
+    glm::vec3 p = t.localPosition();
+    p.x -= time().fixedDeltaTime() * speed * factor;
+    t.SetLocalPosition(p);
+
+    if (time().frameCount() % 3 != 0 || disabledMaps_.empty()) return;
+    for (std::size_t i = 0; i < maps.size(); ++i) {
+        host::GameObject* segment = maps[i];
+        if (!segment || !segment->activeSelf() || segment->transform().position().x > -43) continue;
+        int pick = random().Range(0, static_cast<int>(disabledMaps_.size()));
+        host::GameObject* next = maps[static_cast<std::size_t>(disabledMaps_[static_cast<std::size_t>(pick)])];
+        disabledMaps_.erase(disabledMaps_.begin() + pick);
+        if (next) {
+            next->transform().SetPosition(mapPosition_);
+            next->SetActive(true);
+        }
+        segment->SetActive(false);
+        segment->transform().SetPosition(mapPosition_);
+        disabledMaps_.push_back(static_cast<int>(i));
+        break;
+    }
+}
+
+HOST_REGISTER_COMPONENT(BackgroundMove);
+
+}  // namespace game

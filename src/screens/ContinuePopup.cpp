@@ -1,0 +1,133 @@
+#include "screens/ContinuePopup.hpp"
+
+#include "host/anim/Animator.hpp"
+#include "host/audio/AudioSource.hpp"
+#include "host/core/Log.hpp"
+#include "host/core/Registry.hpp"
+#include "host/core/Time.hpp"
+#include "host/ui/MethodRegistry.hpp"
+#include "levels/WaveController.hpp"
+#include "persistence/SaveGame.hpp"
+#include "run/UIController.hpp"
+#include "services/AdsIntegration.hpp"
+
+namespace game {
+
+namespace {
+void SetShown(host::GameObject* go, bool on) {
+    if (go) go->SetActive(on);
+}
+bool VideoReady() {
+    return AdsIntegration::Instance && AdsIntegration::Instance->IsRewardVideoAvailable("DefaultRewardedVideo");
+}
+}  // namespace
+
+void ContinuePopup::Bind(host::Fields& f) {
+    f("popUpAnimator", popUpAnimator);
+    f("ReviveGroup", ReviveGroup);
+    f("AlternativeGroup", AlternativeGroup);
+    f("clockAudioEnd", clockAudioEnd);
+    f("ContinueObj", ContinueObj);
+    f("Gameover", Gameover);
+    f("VideoImage", VideoImage);
+    f("TutorialContinue", TutorialContinue);
+}
+
+void ContinuePopup::Show(bool disableContinueAd) {
+    SetShown(ReviveGroup, !disableContinueAd);
+    SetShown(AlternativeGroup, disableContinueAd);
+    gameObject().SetActive(true);
+}
+
+void ContinuePopup::OnEnable() {
+    adDone_ = 0;
+    Tripler = false;
+    closing_ = false;
+    SaveGame* save = SaveGame::Instance;
+    if (!save) return;
+    if (save->CurrentLevel == 0) {
+        log().Info("Tutorial");
+        SetShown(TutorialContinue, true);
+        SetShown(VideoImage, false);
+        return;
+    }
+    SetShown(TutorialContinue, false);
+    SetShown(VideoImage, true);
+    --save->ResetCounter;
+    if (VideoReady() && save->ResetCounter >= 0) {
+        SetShown(Gameover, false);
+        SetShown(ContinueObj, true);
+    } else {
+        SetShown(Gameover, true);
+        SetShown(ContinueObj, false);
+        if (UIController::Instance) UIController::Instance->ShowTripler();
+    }
+}
+
+void ContinuePopup::PlayEnd() {
+    if (clockAudioEnd) clockAudioEnd->Play();
+}
+
+void ContinuePopup::ShowAdButton() {
+    if (TutorialContinue && TutorialContinue->activeInHierarchy()) {
+        if (UIController::Instance) UIController::Instance->ButtonRevive(true);
+        PlayEnd();
+        ClosePopUp();
+        return;
+    }
+    Tripler = false;
+    if (VideoReady()) log().Info("ContinuePopup: the rewarded video cannot be shown: no ad service connected");
+}
+
+void ContinuePopup::ButtonMultiply() {
+    if (UIController::Instance) UIController::Instance->ButtonRevive(false);
+    PlayEnd();
+    ClosePopUp();
+}
+
+void ContinuePopup::AdReward() {
+    if (++adDone_ == 2) AdClose();
+}
+
+void ContinuePopup::CloseContinueAd() {
+    if (++adDone_ == 2) AdClose();
+}
+
+void ContinuePopup::AdClose() {
+    if (Tripler) return;
+    if (UIController::Instance) UIController::Instance->ButtonRevive(adDone_ == 2);
+    PlayEnd();
+    ClosePopUp();
+}
+
+void ContinuePopup::AdTriplerReward() {
+    Tripler = true;
+    if (SaveGame::Instance && WaveController::Instance)
+        SaveGame::Instance->Money += WaveController::Instance->StageCoinCounter * 2;
+    PlayEnd();
+}
+
+void ContinuePopup::ClosePopUp() {
+    if (!gameObject().activeInHierarchy() || closing_) return;
+    closing_ = true;
+    if (popUpAnimator) popUpAnimator->Play("Close");
+    StartSequence(WaitAndHide());
+}
+
+host::Sequence ContinuePopup::WaitAndHide() {
+    const float step = time().deltaTime();
+    for (float t = 0; t < kCloseDelay; t += step) co_await host::NextFrame{};
+    if (UIController* ui = UIController::Instance) {
+        if (ui->TriplerAnimator) ui->TriplerAnimator->gameObject().SetActive(false);
+        if (ui->PauseBut) ui->PauseBut->SetActive(true);
+    }
+    closing_ = false;
+    gameObject().SetActive(false);
+}
+
+HOST_REGISTER_COMPONENT(ContinuePopup);
+HOST_REGISTER_METHOD(ContinuePopup, ShowAdButton);
+HOST_REGISTER_METHOD(ContinuePopup, ButtonMultiply);
+HOST_REGISTER_METHOD(ContinuePopup, ClosePopUp);
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#include "services/AdsIntegration.hpp"
+
+#include "host/core/Registry.hpp"
+
+namespace game {
+
+AdsIntegration* AdsIntegration::Instance = nullptr;
+
+void AdsIntegration::Awake() { Instance = this; }
+
+void AdsIntegration::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+bool AdsIntegration::IsRewardVideoAvailable(std::string_view) const { return false; }
+
+HOST_REGISTER_COMPONENT(AdsIntegration);
+
+}  // namespace game

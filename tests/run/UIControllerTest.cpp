@@ -1,0 +1,405 @@
+#include "run/UIController.hpp"
+
+#include "RunWorld.hpp"
+#include "host/platform/ScriptedAnalytics.hpp"
+#include "screens/MenuTreasurePopUpController.hpp"
+#include "screens/PauseUIManager.hpp"
+#include "screens/ShopPopUp.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using test::RunWorld;
+
+TEST(UIControllerLayout, OnlyARatioAboveTwoShiftsTheLayoutsDown) {
+    struct Case {
+        int width, height;
+        float expectedShift;
+        float expectedMatch;
+    };
+    for (Case c : {Case{1080, 1920, 0, 0.5f}, Case{1080, 2160, 0, 0.5f}, Case{1080, 2161, -100, 0.4f},
+                   Case{1080, 2400, -100, 0.4f}}) {
+        RunWorld world(c.width, c.height);
+        world.Build();
+        for (host::GameObject* layout : {world.ui->IngameLayout, world.ui->MapScreen}) {
+            auto* rt = layout->GetComponent<host::RectTransform>();
+            EXPECT_FLOAT_EQ(rt->offsetMin().y, c.expectedShift) << c.width << "x" << c.height;
+            EXPECT_FLOAT_EQ(rt->offsetMax().y, c.expectedShift) << c.width << "x" << c.height;
+            EXPECT_FLOAT_EQ(rt->offsetMin().x, 0);
+        }
+        EXPECT_FLOAT_EQ(world.scaler->MatchWidthOrHeight, c.expectedMatch) << c.width << "x" << c.height;
+    }
+}
+
+TEST(UIControllerStart, ConsentDecidesTheFirstScreenAndTheControllerStartsPaused) {
+    RunWorld fresh;
+    fresh.Build();
+    EXPECT_TRUE(fresh.Shown(fresh.ui->PrivacyPolicyScreen));
+    EXPECT_FALSE(fresh.Shown(fresh.ui->StartScreen));
+    EXPECT_TRUE(fresh.ui->Paused());
+    fresh.TapScreen();  // nothing happens while the consent screen shows
+    fresh.Run(1);
+    EXPECT_FALSE(fresh.Shown(fresh.ui->IngameLayout));
+    EXPECT_FALSE(fresh.Shown(fresh.ui->MapScreen));
+
+    RunWorld returning;
+    returning.SetReturningPlayer();
+    returning.Build();
+    EXPECT_FALSE(returning.Shown(returning.ui->PrivacyPolicyScreen));
+    EXPECT_TRUE(returning.Shown(returning.ui->StartScreen));
+    EXPECT_FALSE(returning.Shown(returning.ui->IngameLayout));
+}
+
+TEST(UIControllerVolumes, StoredSwitchesGiveTheMixerLevelsInDecibels) {
+    RunWorld world;
+    world.Build();
+    EXPECT_FLOAT_EQ(world.Mixer("MusicVolume"), -4);
+    EXPECT_FLOAT_EQ(world.Mixer("EffectsVolume"), 0);
+    world.ui->SetMusicVolume(0.5f);
+    world.ui->SetEffectsVolume(0.5f);
+    EXPECT_FLOAT_EQ(world.Mixer("MusicVolume"), -19);
+    EXPECT_FLOAT_EQ(world.Mixer("EffectsVolume"), -15);
+    world.ui->Mute(true);
+    EXPECT_FLOAT_EQ(world.Mixer("MusicVolume"), -80);
+    EXPECT_FLOAT_EQ(world.Mixer("EffectsVolume"), -80);
+    world.connected.store.values["EffectsOn"] = false;
+    world.ui->Mute(false);
+    EXPECT_FLOAT_EQ(world.Mixer("MusicVolume"), -4);
+    EXPECT_FLOAT_EQ(world.Mixer("EffectsVolume"), -80);
+
+    RunWorld musicOff;
+    musicOff.connected.store.values["MusicOn"] = false;
+    musicOff.Build();
+    EXPECT_FLOAT_EQ(musicOff.Mixer("MusicVolume"), -80);
+    EXPECT_FLOAT_EQ(musicOff.Mixer("EffectsVolume"), 0);
+}
+
+TEST(UIControllerFlow, ANewPlayerGoesStraightIntoLevelZeroWithoutTheMap) {
+    RunWorld world;
+    world.connected.store.values["Savedata_0"] = std::string(R"({"CONS":1})");
+    world.Build();
+    world.save->CurrentLevel = 2;
+    world.TapScreen();
+    EXPECT_FALSE(world.Shown(world.ui->StartScreen));
+    EXPECT_EQ(world.loading->effectsShown(), 1);
+    EXPECT_EQ(world.end->buttonSetups(), 1);  // the hangar panel built its buttons first
+    // 0.4 s to leave the start screen, then the 0.3 s of the level start.
+    for (int i = 0; i < 45; ++i) {
+        world.Step();
+        EXPECT_FALSE(world.Shown(world.ui->MapScreen)) << "frame " << i;
+    }
+    EXPECT_TRUE(world.Shown(world.ui->IngameLayout));
+    EXPECT_FALSE(world.ui->Paused());
+    EXPECT_EQ(world.save->CurrentLevel, 0);
+    EXPECT_EQ(world.save->ResetCounter, game::RemoteSettingLoader::DefaultContinueCounter);
+    EXPECT_EQ(world.ui->WaveText->text(), "Tutorial");
+    auto& analytics = static_cast<host::ScriptedAnalytics&>(world.engine.Get<host::Platform>().analytics());
+    ASSERT_EQ(analytics.events.size(), 1u);
+    EXPECT_EQ(analytics.events[0].name, "START Tutorial");
+    EXPECT_TRUE(analytics.events[0].details.empty());
+    EXPECT_EQ(std::get<std::int32_t>(world.connected.store.values.at("tries0")), 1);
+}
+
+TEST(UIControllerFlow, AReturningPlayerReachesTheMapAndOpensALevelFromIt) {
+    RunWorld world;
+    world.SetReturningPlayer();
+    world.Build();
+    world.TapScreen();
+    world.Run(0.3f);
+    EXPECT_FALSE(world.Shown(world.ui->MapScreen));  // still within the 0.4 s
+    world.Run(0.2f);
+    EXPECT_TRUE(world.Shown(world.ui->MapScreen));
+    EXPECT_TRUE(world.Shown(world.ui->EndPopUp));
+    EXPECT_TRUE(world.ui->Paused());
+
+    world.ui->OpenLevel(2);
+    EXPECT_EQ(world.save->CurrentLevel, 2);
+    world.Run(0.2f);
+    EXPECT_TRUE(world.Shown(world.ui->MapScreen));  // the 0.3 s wait
+    world.Run(0.2f);
+    EXPECT_FALSE(world.Shown(world.ui->MapScreen));
+    EXPECT_FALSE(world.Shown(world.ui->EndPopUp));
+    EXPECT_TRUE(world.Shown(world.ui->IngameLayout));
+    EXPECT_TRUE(world.Shown(world.ui->DistanceCounter));
+    EXPECT_TRUE(world.Shown(&world.ui->ScoreText->transform().parent()->gameObject()));
+    EXPECT_EQ(world.ui->WaveText->text(), "Level 3");
+    EXPECT_FALSE(world.ui->Paused());
+}
+
+TEST(UIControllerFlow, OpeningALevelOutsideTheListIsIgnoredAndLogged) {
+    RunWorld world;
+    world.SetReturningPlayer();
+    world.Build();
+    world.TapScreen();
+    world.Run(0.5f);
+    world.save->CurrentLevel = 1;
+    for (int n : {-1, 3, 99}) {
+        world.ui->OpenLevel(n);
+        EXPECT_TRUE(world.engine.log().Contains("OpenLevel(" + std::to_string(n) + ") ignored"));
+    }
+    world.Run(1);
+    EXPECT_EQ(world.save->CurrentLevel, 1);
+    EXPECT_TRUE(world.Shown(world.ui->MapScreen));
+    EXPECT_FALSE(world.Shown(world.ui->IngameLayout));
+    EXPECT_FALSE(world.connected.store.values.contains("tries1"));
+}
+
+TEST(UIControllerCounters, ScoreCoinAndComboFormats) {
+    RunWorld world;
+    world.SetReturningPlayer();
+    world.Build();
+    world.StartLevelFromMap(1);
+    world.waves->DisableWave();  // hold the stand-in level's score still
+    host::GameObject* badge = &world.ui->ComboText->transform().parent()->gameObject();
+
+    world.waves->StageScore = 0;
+    world.save->Money = 7;
+    world.Step();
+    EXPECT_EQ(world.ui->ScoreText->text(), "00000");
+    EXPECT_EQ(world.ui->MoneyText->text(), "007");
+    world.waves->StageScore = 123456;
+    world.combo->AddKill();
+    world.Step();
+    EXPECT_EQ(world.ui->ScoreText->text(), "123456");
+    EXPECT_EQ(world.ui->ComboText->text(), "1X");
+    EXPECT_FALSE(badge->activeSelf());
+    world.combo->AddKill();
+    world.Step();
+    EXPECT_EQ(world.ui->ComboText->text(), "2X");
+    EXPECT_TRUE(badge->activeSelf());
+
+    // While paused the counters hold.
+    world.ui->PauseNow();
+    world.waves->StageScore = 5;
+    world.Step();
+    EXPECT_EQ(world.ui->ScoreText->text(), "123456");
+}
+
+TEST(UIControllerFlow, ThePauseButtonNeedsAtLeastTwoShields) {
+    for (int shields : {1, 2}) {
+        RunWorld world;
+        world.SetReturningPlayer();
+        world.connected.store.values["IteU"] = std::int32_t{shields};
+        world.Build();
+        world.StartLevelFromMap(1);
+        EXPECT_EQ(world.Shown(world.ui->PauseBut), shields > 1) << shields << " shields";
+        EXPECT_TRUE(world.Shown(world.ui->Hearts[0]));
+        EXPECT_EQ(world.Shown(world.ui->Hearts[1]), shields > 1);
+        EXPECT_FALSE(world.Shown(world.ui->Hearts[2]));
+    }
+}
+
+TEST(UIControllerPause, ThePauseButtonTogglesThePopUp) {
+    RunWorld world;
+    world.SetReturningPlayer();
+    world.Build();
+    world.StartLevelFromMap(1);
+    world.ui->PauseButton();
+    EXPECT_TRUE(world.ui->Paused());
+    game::PauseUIManager* pause = world.Find<game::PauseUIManager>();
+    ASSERT_NE(pause, nullptr);
+    EXPECT_EQ(&pause->transform().parent()->gameObject(), &world.ui->gameObject());
+    world.Run(0.5f);
+    EXPECT_FLOAT_EQ(pause->transform().localScale().x, 1);
+
+    world.ui->PauseButton();
+    EXPECT_FALSE(world.ui->Paused());
+    world.Run(0.5f);
+    EXPECT_EQ(world.Find<game::PauseUIManager>(), nullptr);  // closed and destroyed
+}
+
+TEST(UIControllerPause, SendingTheAppToTheBackgroundOpensThePausePopUpOnlyInPlay) {
+    RunWorld world;
+    world.SetReturningPlayer();
+    world.Build();
+
+    world.engine.SendApplicationPause(true);  // start screen: not in play
+    EXPECT_EQ(world.Find<game::PauseUIManager>(), nullptr);
+
+    world.StartLevelFromMap(1);
+    world.engine.SendApplicationPause(false);  // resuming opens nothing
+    EXPECT_EQ(world.Find<game::PauseUIManager>(), nullptr);
+    world.engine.SendApplicationPause(true);
+    EXPECT_NE(world.Find<game::PauseUIManager>(), nullptr);
+    world.engine.SendApplicationPause(true);  // already paused: no second pop-up
+    EXPECT_EQ(world.engine.FindObjectsOfType<game::PauseUIManager>(true).size(), 1u);
+}
+
+TEST(UIControllerPause, NoPausePopUpOverTheReviveOfferOrTheVictoryScreen) {
+    {
+        RunWorld world;
+        world.SetReturningPlayer();
+        world.Build();
+        world.StartLevelFromMap(1);
+        world.ui->ShowRevive(false);
+        world.ui->SetPaused(false);  // even with the flag clear
+        world.engine.SendApplicationPause(true);
+        EXPECT_EQ(world.Find<game::PauseUIManager>(), nullptr);
+    }
+    {
+        RunWorld world;
+        world.SetReturningPlayer();
+        world.Build();
+        world.StartLevelFromMap(1);
+        world.ui->LevelCompleted();
+        world.Run(1.3f);
+        ASSERT_TRUE(world.Shown(world.ui->VictoryPopUp));
+        EXPECT_FALSE(world.ui->Paused());
+        world.engine.SendApplicationPause(true);
+        EXPECT_EQ(world.Find<game::PauseUIManager>(), nullptr);
+    }
+}
+
+TEST(UIControllerBackKey, OnTheMapBackShowsTheQuitDialogAndBackAgainHidesIt) {
+    RunWorld world;
+    world.SetReturningPlayer();
+    world.Build();
+    world.TapScreen();
+    world.Run(0.5f);
+    ASSERT_TRUE(world.Shown(world.ui->MapScreen));
+    world.PressBack();
+    EXPECT_TRUE(world.Shown(world.ui->QuitPopUp));
+    world.PressBack();
+    EXPECT_FALSE(world.Shown(world.ui->QuitPopUp));
+    world.PressBack();
+    EXPECT_TRUE(world.Shown(world.ui->QuitPopUp));
+    world.ui->QuitGame();
+    EXPECT_TRUE(world.engine.Get<host::Platform>().app().quitRequested());
+}
+
+TEST(UIControllerBackKey, PopUpsCloseFirstInTheirOrder) {
+    RunWorld world;
+    world.SetReturningPlayer();
+    world.Build();
+    world.TapScreen();
+    world.Run(0.5f);
+
+    world.ui->ShowShop();
+    world.ui->ShowShop();  // refused: one is open
+    EXPECT_EQ(world.engine.FindObjectsOfType<game::ShopPopUp>(true).size(), 1u);
+    world.ui->ShowTreasurePopUp(game::TreasureState::WatchAd);
+    auto* treasure = world.Find<game::MenuTreasurePopUpController>();
+    ASSERT_NE(treasure, nullptr);
+    EXPECT_EQ(treasure->state(), game::TreasureState::WatchAd);
+
+    world.PressBack();  // the shop goes first
+    world.Run(0.5f);
+    EXPECT_EQ(world.Find<game::ShopPopUp>(), nullptr);
+    EXPECT_NE(world.Find<game::MenuTreasurePopUpController>(), nullptr);
+    EXPECT_FALSE(world.Shown(world.ui->QuitPopUp));
+    world.PressBack();
+    world.Run(0.5f);
+    EXPECT_EQ(world.Find<game::MenuTreasurePopUpController>(), nullptr);
+    EXPECT_FALSE(world.Shown(world.ui->QuitPopUp));
+    EXPECT_TRUE(world.ui->Paused());  // the map stays paused
+    world.PressBack();
+    EXPECT_TRUE(world.Shown(world.ui->QuitPopUp));
+}
+
+TEST(UIControllerBackKey, InPlayBackOpensThePausePopUpAndBackAgainResumes) {
+    RunWorld world;
+    world.SetReturningPlayer();
+    world.Build();
+    world.StartLevelFromMap(1);
+    world.PressBack();
+    EXPECT_TRUE(world.ui->Paused());
+    EXPECT_NE(world.Find<game::PauseUIManager>(), nullptr);
+    world.PressBack();
+    EXPECT_FALSE(world.ui->Paused());
+    EXPECT_FALSE(world.Shown(world.ui->QuitPopUp));
+}
+
+TEST(UIControllerRevive, BackDuringTheReviveOfferRetriesTheLevel) {
+    RunWorld world;
+    world.SetReturningPlayer();
+    world.Build();
+    world.StartLevelFromMap(1);
+    world.Run(1);
+    ASSERT_GT(world.waves->StageScore, 0);
+    world.shooter->HitOnPlayer();  // the only shield
+    EXPECT_TRUE(world.ui->Paused());
+    world.Run(0.9f);
+    EXPECT_FALSE(world.Shown(&world.revive->gameObject()));
+    world.Run(0.2f);
+    ASSERT_TRUE(world.Shown(&world.revive->gameObject()));
+    EXPECT_TRUE(world.Shown(world.revive->Gameover));  // no video to offer
+    EXPECT_FALSE(world.Shown(world.ui->PauseBut));
+
+    world.PressBack();
+    EXPECT_FALSE(world.ui->Paused());
+    EXPECT_EQ(world.waves->StageScore, 0);  // the try starts over
+    world.Run(0.5f);
+    EXPECT_FALSE(world.Shown(&world.revive->gameObject()));
+    EXPECT_FALSE(world.Shown(world.ui->QuitPopUp));
+    EXPECT_EQ(std::get<std::int32_t>(world.connected.store.values.at("tries1")), 2);
+}
+
+TEST(UIControllerRevive, TheTutorialReviveIsFreeAndARefusalSavesAndEndsTheRun) {
+    RunWorld world;
+    world.SetReturningPlayer();
+    world.Build();
+    world.StartLevelFromMap(0);
+    world.shooter->HitOnPlayer();
+    world.Run(1.1f);
+    ASSERT_TRUE(world.Shown(world.revive->TutorialContinue));
+    world.revive->ShowAdButton();
+    EXPECT_FALSE(world.ui->Paused());
+    EXPECT_TRUE(world.shooter->invulnerable());
+    world.Run(0.5f);
+    EXPECT_FALSE(world.Shown(&world.revive->gameObject()));
+
+    int savesBefore = world.connected.Writes("Savedata_0");
+    world.ui->ButtonRevive(false);
+    EXPECT_EQ(world.connected.Writes("Savedata_0"), savesBefore + 1);
+    EXPECT_FALSE(world.Shown(&world.shooter->gameObject()));
+    EXPECT_FALSE(world.Shown(world.ui->DistanceCounter));
+    EXPECT_TRUE(world.end->FailedScreen);
+}
+
+TEST(UIControllerVictory, ACompletedLevelShowsVictoryAndClosingItReturnsToTheMap) {
+    RunWorld world;
+    world.SetReturningPlayer();
+    world.Build();
+    world.StartLevelFromMap(1);
+    world.Run(5.0f);  // 50 units at 10 a second: the finish
+    EXPECT_FALSE(world.waves->running());
+    EXPECT_TRUE(world.plane->completing());
+    world.Run(1.3f);
+    ASSERT_TRUE(world.Shown(world.ui->VictoryPopUp));
+    EXPECT_EQ(world.waves->GetLevelDetails(1)->LevelScore, 50);
+    EXPECT_EQ(std::get<std::int32_t>(world.connected.store.values.at("LD_r1")), 50);
+
+    world.PressBack();  // the back key presses the victory close button
+    world.Run(0.4f);
+    EXPECT_FALSE(world.Shown(world.ui->VictoryPopUp));
+    EXPECT_TRUE(world.Shown(world.ui->MapScreen));
+    EXPECT_FALSE(world.Shown(world.ui->IngameLayout));
+    EXPECT_TRUE(world.ui->Paused());
+}
+
+TEST(UIControllerTutorial, TheFingerShowsAfterAPauseAndHidesAfterItsTimeOrATouch) {
+    RunWorld world;
+    world.SetReturningPlayer();
+    world.Build();
+    world.TapScreen();
+    world.Run(0.5f);
+    world.ui->OpenLevel(1);
+    world.Run(1.3f);
+    EXPECT_FALSE(world.Shown(world.ui->TutoFinger));
+    world.Run(0.1f);
+    EXPECT_TRUE(world.Shown(world.ui->TutoFinger));
+    world.Run(2.2f);
+    EXPECT_TRUE(world.Shown(world.ui->TutoFinger));
+    world.Run(0.2f);
+    EXPECT_FALSE(world.Shown(world.ui->TutoFinger));
+
+    world.ui->ResetButton();
+    world.Run(1.5f);
+    ASSERT_TRUE(world.Shown(world.ui->TutoFinger));
+    world.Down({100, 100});
+    world.Step();
+    EXPECT_FALSE(world.Shown(world.ui->TutoFinger));
+}
+
+}  // namespace
