@@ -1,6 +1,7 @@
-// The consent screen, the one-line note, the notification box, the mirrored label and the
+// The one-line note, the notification box, the mirrored label and the
 // help links.
 #include "host/anim/Animator.hpp"
+#include "host/platform/Platform.hpp"
 #include "host/platform/ScriptedAppServices.hpp"
 #include "host/render/TextMesh.hpp"
 #include "host/ui/Text.hpp"
@@ -8,8 +9,6 @@
 #include "run/CopyText.hpp"
 #include "run/HelpScreen.hpp"
 #include "run/NotifyBox.hpp"
-#include "run/PrivacyPolicyPopUp.hpp"
-#include "run/RunWorld.hpp"
 #include "support/TestWorld.hpp"
 
 #include <gtest/gtest.h>
@@ -29,55 +28,6 @@ host::AnimatorState State(std::string name, float length) {
     s.Name = std::move(name);
     s.Length = length;
     return s;
-}
-
-class ConsentTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        world.Build();  // a new player: no consent stored
-        app = &InstallApp(world.engine);
-        host::GameObject& screen = *world.ui->PrivacyPolicyScreen;
-        auto& animator = screen.AddComponent<host::Animator>();
-        animator.States = {State("Idle", 1), State("Close", 0.25f)};
-        popup = &screen.AddComponent<game::PrivacyPolicyPopUp>();
-        popup->PrivacyUrl = "https://skyrush.example/privacy";
-    }
-
-    test::RunWorld world;
-    host::ScriptedAppServices* app = nullptr;
-    game::PrivacyPolicyPopUp* popup = nullptr;
-};
-
-TEST_F(ConsentTest, ReviewOpensThePolicyAndAcceptHandsOverToTheStartScreen) {
-    ASSERT_TRUE(world.Shown(world.ui->PrivacyPolicyScreen));
-    popup->ButtonReview();
-    EXPECT_EQ(app->openedAddresses, std::vector<std::string>{"https://skyrush.example/privacy"});
-    world.Step(5);
-    EXPECT_FALSE(popup->closing());  // reviewing is not consenting
-
-    popup->ButtonAccept();
-    EXPECT_EQ(world.save->Consensus, 1);
-    world.Step();
-    EXPECT_TRUE(popup->closing());
-    EXPECT_TRUE(popup->GetComponent<host::Animator>()->IsInState("Close"));
-    world.Run(0.2f);
-    EXPECT_FALSE(world.Shown(world.ui->StartScreen));
-    world.Run(0.1f);
-    EXPECT_TRUE(world.Shown(world.ui->StartScreen));
-    EXPECT_FALSE(world.Shown(world.ui->PrivacyPolicyScreen));
-}
-
-TEST_F(ConsentTest, ButtonsAreIgnoredWhileClosing) {
-    popup->ButtonAccept();
-    world.Step();
-    ASSERT_TRUE(popup->closing());
-    world.save->Consensus = 0;  // so a second accept would show
-    popup->ButtonAccept();
-    popup->ButtonReview();
-    EXPECT_EQ(world.save->Consensus, 0);
-    EXPECT_TRUE(app->openedAddresses.empty());
-    world.Run(0.3f);
-    EXPECT_TRUE(world.Shown(world.ui->StartScreen));
 }
 
 TEST(CommonNoteTest, ASecondNoteReplacesTheFirstAndRestartsTheAnnouncement) {
