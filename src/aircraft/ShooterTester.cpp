@@ -4,6 +4,7 @@
 #include "host/audio/AudioSource.hpp"
 #include "host/core/Registry.hpp"
 #include "host/core/Time.hpp"
+#include "host/ui/MethodRegistry.hpp"
 #include "levels/WaveController.hpp"
 #include "run/UIController.hpp"
 
@@ -77,5 +78,6 @@ void ShooterTester::Reset() {
 }
 
 HOST_REGISTER_COMPONENT(ShooterTester);
+HOST_REGISTER_METHOD(ShooterTester, HitOnPlayer);
 
 }  // namespace game

@@ -1,12 +1,17 @@
 #include "services/AdsIntegration.hpp"
 
 #include "host/core/Registry.hpp"
+#include "persistence/SaveGame.hpp"
 
 namespace game {
 
 AdsIntegration* AdsIntegration::Instance = nullptr;
 
 void AdsIntegration::Awake() { Instance = this; }
+
+void AdsIntegration::Start() {
+    if (SaveGame::Instance && SaveGame::Instance->Consensus > 0) AcceptConsensus();
+}
 
 void AdsIntegration::OnDestroy() {
     if (Instance == this) Instance = nullptr;

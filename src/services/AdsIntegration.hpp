@@ -12,10 +12,17 @@ public:
     static AdsIntegration* Instance;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
     // Placements: "DefaultRewardedVideo", "Tripler", "Treasure".
     bool IsRewardVideoAvailable(std::string_view placement) const;
+    // The player accepted the privacy terms.
+    void AcceptConsensus() { consented_ = true; }
+    bool consented() const { return consented_; }
+
+private:
+    bool consented_ = false;
 };
 
 }  // namespace game

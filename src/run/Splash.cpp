@@ -1,0 +1,40 @@
+#include "run/Splash.hpp"
+
+#include "host/core/Log.hpp"
+#include "host/core/Registry.hpp"
+#include "host/core/Time.hpp"
+#include "host/data/SceneLoader.hpp"
+#include "host/platform/Platform.hpp"
+#include "persistence/GameDataController.hpp"
+#include "persistence/SaveGame.hpp"
+
+namespace game {
+
+void Splash::Awake() {
+    // The splash reads the store before the game scene (and its save record) exists.
+    GameDataController::Connect(engine().Get<host::Platform>());
+}
+
+void Splash::OnDestroy() {
+    // Once the game scene is up, its save record holds the connection.
+    if (!SaveGame::Instance && GameDataController::connectedTo(engine().Get<host::Platform>()))
+        GameDataController::Disconnect();
+}
+
+void Splash::Start() { makeServiceConnection_ = GameDataController::Exists("STORAGE_CONNECT"); }
+
+void Splash::Update() {
+    if (timer_ < kWait) {
+        timer_ += time().deltaTime();
+        if (timer_ >= kWait) loader_ = engine().Get<host::SceneLoader>().LoadSceneAsync(kGameScene);
+        return;
+    }
+    if (done_ || !loader_ || !loader_->isDone) return;
+    done_ = true;
+    if (makeServiceConnection_) log().Info("Splash: no game services to sign in to yet");
+    host::Destroy(gameObject());
+}
+
+HOST_REGISTER_COMPONENT(Splash);
+
+}  // namespace game

@@ -1,0 +1,154 @@
+// Plays the real game scene (content/scenes/game.json, build index 1) with scripted taps and
+// keys: consent, start, the first level, the pause pop-up, the map, a death with the game-over
+// view, a retry, a finished level with its victory screen, and the quit dialog.
+#include "aircraft/ShooterTester.hpp"
+#include "host/data/Content.hpp"
+#include "host/data/SceneLoader.hpp"
+#include "host/data/ValidateContent.hpp"
+#include "host/platform/Platform.hpp"
+#include "host/platform/ScriptedKeyValueStore.hpp"
+#include "host/ui/RectTransform.hpp"
+#include "host/ui/Text.hpp"
+#include "levels/WaveController.hpp"
+#include "persistence/GameDataController.hpp"
+#include "persistence/SaveGame.hpp"
+#include "run/UIController.hpp"
+#include "screens/LevelButton.hpp"
+#include "screens/PauseUIManager.hpp"
+#include "support/UiWorld.hpp"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(GameSceneContent, TheGameSceneAndItsTemplatesValidate) {
+    std::vector<std::string> errors;
+    bool ok = host::ValidateContent(host::Content::DefaultDirectory(), errors);
+    std::string all;
+    for (const std::string& e : errors) all += e + "\n";
+    EXPECT_TRUE(ok) << all;
+}
+
+class GameScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scene = world.engine.Get<host::SceneLoader>().LoadScene(1);
+        ASSERT_NE(scene, nullptr);
+        world.Step();
+        ui = game::UIController::Instance;
+        ASSERT_NE(ui, nullptr);
+    }
+
+    host::GameObject& Object(const std::string& path) {
+        host::GameObject* go = scene->Find(path, true);
+        EXPECT_NE(go, nullptr) << path;
+        return *go;
+    }
+    bool Shown(const std::string& path) { return Object(path).activeInHierarchy(); }
+
+    // A tap at the centre of an interface element, in screen pixels.
+    void TapOn(host::GameObject& go) {
+        ASSERT_TRUE(go.activeInHierarchy()) << go.name() << " is not shown";
+        auto corners = go.GetComponent<host::RectTransform>()->GetWorldCorners();
+        glm::vec2 centre = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+        world.Tap(centre);
+    }
+    void TapOn(const std::string& path) { TapOn(Object(path)); }
+    void PressBack() {
+        world.input().PushKey("Back", true);
+        world.Step();
+        world.input().PushKey("Back", false);
+        world.Step();
+    }
+    std::string TextOf(const std::string& path) { return Object(path).GetComponent<host::Text>()->text(); }
+    host::GameObject* PausePopUp() {
+        auto* pause = world.engine.FindObjectOfType<game::PauseUIManager>(true);
+        return pause ? &pause->gameObject() : nullptr;
+    }
+
+    test::UiWorld world;
+    host::Scene* scene = nullptr;
+    game::UIController* ui = nullptr;
+};
+
+TEST_F(GameScene, APlayerWalksFromConsentThroughALevelAndBackToTheMap) {
+    // Consent, then the start screen.
+    EXPECT_TRUE(Shown("Canvas/PrivacyPolicyScreen"));
+    EXPECT_FALSE(Shown("Canvas/StartScreen"));
+    TapOn("Canvas/PrivacyPolicyScreen/Panel/Accept");
+    world.Run(0.3f);
+    EXPECT_FALSE(Shown("Canvas/PrivacyPolicyScreen"));
+    ASSERT_TRUE(Shown("Canvas/StartScreen"));
+    EXPECT_EQ(game::SaveGame::Instance->Consensus, 1);
+
+    // A new player goes straight into the tutorial level.
+    TapOn("Canvas/StartScreen");
+    world.Run(0.8f);
+    ASSERT_TRUE(Shown("Canvas/IngameLayout"));
+    EXPECT_FALSE(Shown("Canvas/MapScreen"));
+    EXPECT_FALSE(ui->Paused());
+    EXPECT_EQ(TextOf("Canvas/IngameLayout/Banner"), "TUTORIAL");
+    EXPECT_FALSE(Shown("Canvas/IngameLayout/PauseBut"));  // one shield
+    world.Run(1.0f);
+    int score = game::WaveController::Instance->StageScore;
+    EXPECT_GT(score, 0);  // the stand-in level scores its distance
+    EXPECT_EQ(TextOf("Canvas/IngameLayout/ScorePanel/ScoreText"), fmt::format("{:05}", score));
+
+    // Back opens the pause pop-up; its map button leads to the map.
+    PressBack();
+    ASSERT_NE(PausePopUp(), nullptr);
+    EXPECT_TRUE(ui->Paused());
+    world.Run(0.3f);
+    TapOn(PausePopUp()->transform().Find("Panel/Map")->gameObject());
+    world.Run(0.6f);
+    EXPECT_EQ(PausePopUp(), nullptr);
+    ASSERT_TRUE(Shown("Canvas/MapScreen"));
+    EXPECT_TRUE(Shown("Canvas/EndPopUp"));
+    EXPECT_FALSE(Shown("Canvas/IngameLayout"));
+    EXPECT_EQ(world.engine.FindObjectsOfType<game::LevelButton>().size(), 6u);
+
+    // A level from the map; the stand-in hit control ends the try at once.
+    TapOn("Canvas/MapScreen/List/Level1");
+    world.Run(0.4f);
+    ASSERT_TRUE(Shown("Canvas/IngameLayout"));
+    EXPECT_EQ(game::SaveGame::Instance->CurrentLevel, 1);
+    EXPECT_EQ(TextOf("Canvas/IngameLayout/Banner"), "LEVEL 1");
+    TapOn("Canvas/IngameLayout/HitTest");
+    EXPECT_TRUE(ui->Paused());
+    world.Run(1.1f);
+    ASSERT_TRUE(Shown("Canvas/ContinuePopup"));
+    ASSERT_TRUE(Shown("Canvas/ContinuePopup/Gameover"));  // no video to offer a continue
+
+    // Retry, then fly the level to its finish.
+    TapOn("Canvas/ContinuePopup/Gameover/Retry");
+    world.Run(0.5f);
+    EXPECT_FALSE(Shown("Canvas/ContinuePopup"));
+    EXPECT_FALSE(ui->Paused());
+    world.Run(9.0f);  // 90 units at 12 a second, then 1.25 s to the victory screen
+    ASSERT_TRUE(Shown("Canvas/VictoryPopUp"));
+    EXPECT_EQ(TextOf("Canvas/VictoryPopUp/Panel/ScoreText"), "0090");
+    TapOn("Canvas/VictoryPopUp/Panel/ContinueButton");
+    world.Run(0.5f);
+    EXPECT_FALSE(Shown("Canvas/VictoryPopUp"));
+    ASSERT_TRUE(Shown("Canvas/MapScreen"));
+    EXPECT_TRUE(ui->Paused());
+    EXPECT_EQ(game::WaveController::Instance->GetLevelDetails(1)->LevelScore, 90);
+
+    // The back key on the map asks whether to quit; "NO" keeps playing.
+    PressBack();
+    ASSERT_TRUE(Shown("Canvas/QuitPopUp"));
+    TapOn("Canvas/QuitPopUp/Panel/No");
+    EXPECT_FALSE(Shown("Canvas/QuitPopUp"));
+    EXPECT_FALSE(world.engine.Get<host::Platform>().app().quitRequested());
+
+    // Sending the app to the background saves the record with the consent.
+    world.engine.SendApplicationPause(true);
+    auto& store = world.engine.Get<host::Platform>().store();
+    EXPECT_NE(store.Load<std::string>("Savedata_0", "").find(R"("CONS":1)"), std::string::npos);
+}
+
+}  // namespace
