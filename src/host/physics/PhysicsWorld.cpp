@@ -1,0 +1,309 @@
+#include "host/physics/PhysicsWorld.hpp"
+
+#include "host/core/Behaviour.hpp"
+#include "host/physics/Collider.hpp"
+#include "host/physics/Rigidbody.hpp"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+namespace host {
+
+namespace {
+
+std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
+    if (a > b) std::swap(a, b);
+    return (static_cast<std::uint64_t>(a) << 32) | b;
+}
+std::uint32_t FirstOf(std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32); }
+std::uint32_t SecondOf(std::uint64_t key) { return static_cast<std::uint32_t>(key & 0xffffffffu); }
+
+// Past this many new colliders since the last step a full sort beats insertion.
+constexpr std::size_t kInsertionSortLimit = 64;
+
+// Sorts keys a byte at a time, least significant first, skipping bytes that are the same
+// in every key (the high bytes of small ids): a few linear passes instead of a comparison
+// sort of every pair each step.
+void RadixSort(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& scratch) {
+    if (keys.size() < 2) return;
+    scratch.resize(keys.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        std::size_t count[256] = {};
+        for (std::uint64_t k : keys) ++count[(k >> shift) & 0xff];
+        if (count[(keys[0] >> shift) & 0xff] == keys.size()) continue;
+        std::size_t start = 0;
+        for (std::size_t& c : count) {
+            std::size_t n = c;
+            c = start;
+            start += n;
+        }
+        for (std::uint64_t k : keys) scratch[count[(k >> shift) & 0xff]++] = k;
+        keys.swap(scratch);
+    }
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Engine&) {
+    proxies_.reserve(1024);
+    freeIds_.reserve(1024);
+    retiredIds_.reserve(256);
+    sweep_.reserve(1024);
+    pairs_.reserve(1024);
+    newPairs_.reserve(1024);
+    candidates_.reserve(4096);
+    sortScratch_.reserve(1024);
+    events_.reserve(256);
+    receivers_.reserve(16);
+    bodies_.reserve(256);
+    componentTypes_.reserve(64);
+}
+
+// --- registration -----------------------------------------------------------------------
+
+void PhysicsWorld::Add(Collider& collider) {
+    assert(collider.physicsId_ == Collider::kNotRegistered);
+    std::uint32_t id;
+    if (!freeIds_.empty()) {
+        id = freeIds_.back();
+        freeIds_.pop_back();
+    } else {
+        id = static_cast<std::uint32_t>(proxies_.size());
+        proxies_.emplace_back();
+    }
+    collider.physicsId_ = id;
+    Proxy& p = proxies_[id];
+    p.collider = &collider;
+    p.object = &collider.gameObject();
+    p.shape = collider.worldShape();
+    Aabb b = p.shape.bounds();
+    sweep_.push_back(SweepEntry{b.min.x, b.max.x, b.min.y, b.max.y, b.min.z, b.max.z, id});
+    ++addedSinceSort_;
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    std::uint32_t id = collider.physicsId_;
+    if (id == Collider::kNotRegistered) return;
+    collider.physicsId_ = Collider::kNotRegistered;
+    proxies_[id] = Proxy{};
+    retiredIds_.push_back(id);
+    auto at = std::find_if(sweep_.begin(), sweep_.end(), [id](const SweepEntry& e) { return e.id == id; });
+    if (at != sweep_.end()) sweep_.erase(at);
+}
+
+void PhysicsWorld::AddBody(Rigidbody& body) {
+    const GameObject* object = &body.gameObject();
+    auto at = std::upper_bound(bodies_.begin(), bodies_.end(), object,
+                               [](const GameObject* o, const BodyEntry& e) { return o < e.object; });
+    bodies_.insert(at, BodyEntry{object, &body});
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody& body) {
+    auto at = std::find_if(bodies_.begin(), bodies_.end(), [&](const BodyEntry& e) { return e.body == &body; });
+    if (at != bodies_.end()) bodies_.erase(at);
+}
+
+Rigidbody* PhysicsWorld::BodyOf(const GameObject& object) const {
+    if (bodies_.empty()) return nullptr;
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
+        const GameObject* o = &t->gameObject();
+        auto at = std::lower_bound(bodies_.begin(), bodies_.end(), o,
+                                   [](const BodyEntry& e, const GameObject* x) { return e.object < x; });
+        if (at != bodies_.end() && at->object == o) return at->body;
+    }
+    return nullptr;
+}
+
+Behaviour* PhysicsWorld::AsBehaviour(Component& component) {
+    const std::type_info* type = &typeid(component);
+    for (const TypeEntry& e : componentTypes_)
+        if (e.type == type) return e.behaviour ? static_cast<Behaviour*>(&component) : nullptr;
+    auto* behaviour = dynamic_cast<Behaviour*>(&component);
+    componentTypes_.push_back(TypeEntry{type, behaviour != nullptr});
+    return behaviour;
+}
+
+// --- the step ---------------------------------------------------------------------------
+
+void PhysicsWorld::AfterFixedStep() {
+    UpdateBounds();
+    FindPairs();
+
+    events_.clear();
+    AddEvents(pairs_, newPairs_, false);  // exits first
+    AddEvents(newPairs_, pairs_, true);
+    pairs_.swap(newPairs_);
+    // Every pair of a retired id is forgotten now: the id can serve a new collider.
+    freeIds_.insert(freeIds_.end(), retiredIds_.begin(), retiredIds_.end());
+    retiredIds_.clear();
+
+    for (std::size_t i = 0; i < events_.size(); ++i) {
+        const ContactEvent& e = events_[i];
+        Deliver(e.a, e.b, e.enter);
+        Deliver(e.b, e.a, e.enter);
+    }
+    events_.clear();
+}
+
+void PhysicsWorld::UpdateBounds() {
+    // By id first: ids follow creation order, and so, roughly, do the objects in memory.
+    for (Proxy& p : proxies_) {
+        if (!p.collider) continue;
+        p.shape = p.collider->worldShape();
+        p.bounds = p.shape.bounds();
+        p.root = &p.collider->transform().root();
+    }
+    for (SweepEntry& e : sweep_) {
+        const Aabb& b = proxies_[e.id].bounds;
+        e.minX = b.min.x;
+        e.maxX = b.max.x;
+        e.minY = b.min.y;
+        e.maxY = b.max.y;
+        e.minZ = b.min.z;
+        e.maxZ = b.max.z;
+    }
+    auto byMinX = [](const SweepEntry& a, const SweepEntry& b) { return a.minX < b.minX; };
+    if (addedSinceSort_ > kInsertionSortLimit) {
+        std::sort(sweep_.begin(), sweep_.end(), byMinX);
+    } else {
+        // Things move little between steps: the order is nearly right already.
+        for (std::size_t i = 1; i < sweep_.size(); ++i) {
+            SweepEntry moving = sweep_[i];
+            std::size_t j = i;
+            for (; j > 0 && byMinX(moving, sweep_[j - 1]); --j) sweep_[j] = sweep_[j - 1];
+            sweep_[j] = moving;
+        }
+    }
+    addedSinceSort_ = 0;
+}
+
+void PhysicsWorld::FindPairs() {
+    // Sweep: pairs whose bounds overlap. No calls in this loop, so the compiler keeps the
+    // bounds of `a` in registers.
+    candidates_.clear();
+    const SweepEntry* entries = sweep_.data();
+    const std::size_t n = sweep_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const SweepEntry a = entries[i];
+        for (std::size_t j = i + 1; j < n && entries[j].minX <= a.maxX; ++j) {
+            const SweepEntry& b = entries[j];
+            // One branch for all four tests: which of them fails is a coin toss.
+            bool apart = (b.maxY < a.minY) | (b.minY > a.maxY) | (b.maxZ < a.minZ) | (b.minZ > a.maxZ);
+            if (!apart) candidates_.push_back(PairKey(a.id, b.id));
+        }
+    }
+    // Then the shapes themselves.
+    newPairs_.clear();
+    for (std::uint64_t key : candidates_)
+        if (Touching(FirstOf(key), SecondOf(key))) newPairs_.push_back(key);
+    RadixSort(newPairs_, sortScratch_);
+}
+
+bool PhysicsWorld::Touching(std::uint32_t a, std::uint32_t b) const {
+    const Proxy& pa = proxies_[a];
+    const Proxy& pb = proxies_[b];
+    if (pa.object == pb.object) return false;
+    if (pa.root == pb.root) {
+        // Only colliders in one hierarchy can share a rigid body.
+        Rigidbody* body = BodyOf(*pa.object);
+        if (body && body == BodyOf(*pb.object)) return false;
+    }
+    return pa.shape.Overlaps(pb.shape);
+}
+
+// Adds an event for every key of `keys` that `others` lacks (both are sorted).
+void PhysicsWorld::AddEvents(const std::vector<std::uint64_t>& keys, const std::vector<std::uint64_t>& others,
+                             bool enter) {
+    auto other = others.begin();
+    for (std::uint64_t key : keys) {
+        while (other != others.end() && *other < key) ++other;
+        if (other != others.end() && *other == key) continue;
+        Collider* a = proxies_[FirstOf(key)].collider;
+        Collider* b = proxies_[SecondOf(key)].collider;
+        if (!a || !b) continue;  // one of them left: the pair is forgotten without an exit
+        events_.push_back(ContactEvent{a, b, enter});
+    }
+}
+
+// Callbacks may destroy anything, at once or at the frame's end. Memory of what is destroyed
+// stays valid until the engine's phase ends (after every module's AfterFixedStep), so plain
+// pointers with alive() checks are safe here, without a Ref's counting on every contact.
+void PhysicsWorld::Deliver(Collider* self, Collider* other, bool enter) {
+    if (!self->alive() || !other->alive()) return;
+    const std::uint32_t callback = enter ? kCallTriggerEnter : kCallTriggerExit;
+    receivers_.clear();
+    CollectReceivers(self->gameObject(), callback);
+    Rigidbody* body = BodyOf(self->gameObject());
+    if (body && &body->gameObject() != &self->gameObject()) CollectReceivers(body->gameObject(), callback);
+
+    for (std::size_t i = 0; i < receivers_.size(); ++i) {
+        if (!self->alive() || !other->alive()) break;  // destroyed at once by an earlier receiver
+        Behaviour* b = receivers_[i];
+        if (!b->alive() || !b->isActiveAndEnabled()) continue;
+        if (enter)
+            b->OnTriggerEnter(*other);
+        else
+            b->OnTriggerExit(*other);
+    }
+    receivers_.clear();
+}
+
+void PhysicsWorld::CollectReceivers(GameObject& object, std::uint32_t callback) {
+    for (const auto& c : object.components())
+        if (Behaviour* b = AsBehaviour(*c); b && (b->callbacks() & callback)) receivers_.emplace_back(b);
+}
+
+// --- ray casts --------------------------------------------------------------------------
+
+bool PhysicsWorld::Accepts(const Collider& collider, std::uint32_t layerMask, bool includeTriggers) const {
+    if (collider.isTrigger && !includeTriggers) return false;
+    int layer = collider.layer();
+    return layer >= 0 && layer < 32 && ((layerMask >> layer) & 1u);
+}
+
+bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                           std::uint32_t layerMask, RaycastHit& hit, bool includeTriggers) const {
+    float length = glm::length(direction);
+    if (!(length > 0) || !(maxDistance >= 0)) return false;
+    glm::vec3 unit = direction / length;
+    bool found = false;
+    float nearest = maxDistance;
+    for (const SweepEntry& e : sweep_) {
+        Collider* c = proxies_[e.id].collider;
+        if (!Accepts(*c, layerMask, includeTriggers)) continue;
+        float distance;
+        glm::vec3 normal;
+        // Shapes are read afresh: things may have moved since the last step.
+        if (!c->worldShape().Raycast(origin, unit, nearest, distance, normal)) continue;
+        if (found && distance >= nearest) continue;
+        found = true;
+        nearest = distance;
+        hit = RaycastHit{origin + unit * distance, normal, distance, c};
+    }
+    return found;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
+                                                 float maxDistance, std::uint32_t layerMask,
+                                                 bool includeTriggers) const {
+    std::vector<RaycastHit> hits;
+    float length = glm::length(direction);
+    if (!(length > 0) || !(maxDistance >= 0)) return hits;
+    glm::vec3 unit = direction / length;
+    for (const SweepEntry& e : sweep_) {
+        Collider* c = proxies_[e.id].collider;
+        if (!Accepts(*c, layerMask, includeTriggers)) continue;
+        float distance;
+        glm::vec3 normal;
+        if (c->worldShape().Raycast(origin, unit, maxDistance, distance, normal))
+            hits.push_back(RaycastHit{origin + unit * distance, normal, distance, c});
+    }
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return hits;
+}
+
+}  // namespace host

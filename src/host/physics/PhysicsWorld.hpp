@@ -1,0 +1,139 @@
+#pragma once
+#include "host/core/Engine.hpp"
+#include "host/physics/WorldShape.hpp"
+
+#include <glm/vec3.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <typeinfo>
+#include <vector>
+
+namespace host {
+
+class Behaviour;
+class Collider;
+class Component;
+class GameObject;
+class Rigidbody;
+class Transform;
+
+// Where a ray met a collider.
+struct RaycastHit {
+    glm::vec3 point{0};
+    glm::vec3 normal{0};
+    float distance = 0;
+    Collider* collider = nullptr;
+};
+
+// Contacts and ray casts over the active and enabled colliders (engine.Get<PhysicsWorld>()).
+//
+// After every fixed step it finds the overlapping pairs and compares them with the previous
+// step's: a new pair sends OnTriggerEnter, a pair gone sends OnTriggerExit, to the
+// behaviours on both colliders' objects and on the object of each collider's rigid body.
+// Two colliders on one object or under one rigid body never pair. A collider that stops
+// being active and enabled forgets its pairs without an exit, and meets what it overlaps
+// afresh when it comes back.
+//
+// Every contact found in a step is delivered, exits first, to each receiver that is still
+// active and enabled when its turn comes; a contact whose collider was destroyed at once by
+// an earlier callback is dropped.
+//
+// The broad phase sweeps the colliders' world bounds along x, kept sorted by insertion (the
+// order changes little from step to step); pair keys live in sorted vectors that are reused,
+// so a steady step allocates nothing.
+class PhysicsWorld final : public EngineModule {
+public:
+    static constexpr std::uint32_t kAllLayers = 0xffffffffu;
+    static constexpr float kNoLimit = std::numeric_limits<float>::infinity();
+
+    explicit PhysicsWorld(Engine& engine);
+
+    void AfterFixedStep() override;
+
+    // The nearest collider the ray enters within maxDistance, among the layers of layerMask
+    // (bit 1 << layer). A ray that starts inside a collider does not hit that one.
+    bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, std::uint32_t layerMask,
+                 RaycastHit& hit, bool includeTriggers = true) const;
+    bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit) const {
+        return Raycast(origin, direction, maxDistance, kAllLayers, hit);
+    }
+    // Every collider the ray enters, nearest first.
+    std::vector<RaycastHit> RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
+                                       float maxDistance = kNoLimit, std::uint32_t layerMask = kAllLayers,
+                                       bool includeTriggers = true) const;
+
+    std::size_t colliderCount() const { return sweep_.size(); }
+    // Pairs overlapping at the last step.
+    std::size_t contactCount() const { return pairs_.size(); }
+
+private:
+    friend class Collider;
+    friend class Rigidbody;
+
+    // A registered collider, by id. A null collider marks an id that is free or retired.
+    struct Proxy {
+        Collider* collider = nullptr;
+        GameObject* object = nullptr;
+        Transform* root = nullptr;
+        WorldShape shape;
+        Aabb bounds;
+    };
+    // A registered collider's world bounds, kept sorted by minX for the sweep.
+    struct SweepEntry {
+        float minX, maxX, minY, maxY, minZ, maxZ;
+        std::uint32_t id;
+    };
+    struct ContactEvent {
+        Collider* a;
+        Collider* b;
+        bool enter;
+    };
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void AddBody(Rigidbody& body);
+    void RemoveBody(Rigidbody& body);
+    // The rigid body on the object or its nearest ancestor with one, from the bodies that
+    // are awake: the same answer as Collider::attachedRigidbody for a registered collider.
+    Rigidbody* BodyOf(const GameObject& object) const;
+    Behaviour* AsBehaviour(Component& component);
+
+    void UpdateBounds();
+    void FindPairs();
+    bool Touching(std::uint32_t a, std::uint32_t b) const;
+    void AddEvents(const std::vector<std::uint64_t>& keys, const std::vector<std::uint64_t>& others, bool enter);
+    void Deliver(Collider* self, Collider* other, bool enter);
+    void CollectReceivers(GameObject& object, std::uint32_t callback);
+    bool Accepts(const Collider& collider, std::uint32_t layerMask, bool includeTriggers) const;
+
+    std::vector<Proxy> proxies_;
+    std::vector<std::uint32_t> freeIds_;
+    // Ids removed since the last step: they are reused only once that step has forgotten
+    // their pairs, so a new collider never inherits an old one's contacts.
+    std::vector<std::uint32_t> retiredIds_;
+    std::vector<SweepEntry> sweep_;
+    std::size_t addedSinceSort_ = 0;
+    std::vector<std::uint64_t> pairs_;     // sorted pair keys of the last step
+    std::vector<std::uint64_t> candidates_;  // pairs whose bounds overlap, this step
+    std::vector<std::uint64_t> newPairs_;    // this step's, while they are found
+    std::vector<std::uint64_t> sortScratch_;
+    std::vector<ContactEvent> events_;
+    std::vector<Behaviour*> receivers_;
+    // Bodies by object, sorted by object address.
+    struct BodyEntry {
+        const GameObject* object;
+        Rigidbody* body;
+    };
+    std::vector<BodyEntry> bodies_;
+    // Whether each component type met so far is a behaviour: a failing dynamic_cast is slow,
+    // and contacts ask for every component of both objects.
+    struct TypeEntry {
+        const std::type_info* type;
+        bool behaviour;
+    };
+    std::vector<TypeEntry> componentTypes_;
+};
+
+}  // namespace host

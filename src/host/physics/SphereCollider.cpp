@@ -1,0 +1,27 @@
+#include "host/physics/SphereCollider.hpp"
+
+#include "host/core/Registry.hpp"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace host {
+
+void SphereCollider::Bind(Fields& f) {
+    Collider::Bind(f);
+    f("Radius", radius);
+}
+
+WorldShape SphereCollider::worldShape() const {
+    const glm::mat4& m = transform().localToWorldMatrix();
+    float scaleSquared = std::max({glm::dot(glm::vec3(m[0]), glm::vec3(m[0])), glm::dot(glm::vec3(m[1]), glm::vec3(m[1])),
+                                   glm::dot(glm::vec3(m[2]), glm::vec3(m[2]))});
+    float scale = std::sqrt(scaleSquared);
+    return WorldShape::Sphere(glm::vec3(m * glm::vec4(center, 1)), std::abs(radius) * scale);
+}
+
+HOST_REGISTER_COMPONENT(SphereCollider);
+
+}  // namespace host

@@ -1,0 +1,16 @@
+#pragma once
+#include "host/physics/Collider.hpp"
+
+namespace host {
+
+// A sphere: its centre follows the transform; its radius grows with the largest absolute
+// axis of the world scale.
+class SphereCollider final : public Collider {
+public:
+    float radius = 0.5f;  // in the object's own space
+
+    void Bind(Fields& f) override;
+    WorldShape worldShape() const override;
+};
+
+}  // namespace host
