@@ -1,6 +1,8 @@
 #include "combat/EnemyKiller.hpp"
 
+#include "aircraft/PlayerRoot.hpp"
 #include "aircraft/ShooterTester.hpp"
+#include "host/physics/Collider.hpp"
 #include "host/core/Registry.hpp"
 #include "host/core/Time.hpp"
 
@@ -11,6 +13,10 @@ void EnemyKiller::TouchPlayer() {
     if (ShooterTester::Instance) ShooterTester::Instance->HitOnPlayer();
     hit_ = true;
     hitTimer_ = 0;
+}
+
+void EnemyKiller::OnTriggerEnter(host::Collider& other) {
+    if (other.GetComponentInParent<PlayerRoot>(true)) TouchPlayer();
 }
 
 void EnemyKiller::Update() {

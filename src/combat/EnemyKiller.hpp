@@ -14,6 +14,7 @@ public:
 
     // A contact with the plane began: hits it unless a hit is still pending.
     void TouchPlayer();
+    void OnTriggerEnter(host::Collider& other) override;
     bool hitPending() const { return hit_; }
 
     void Update() override;

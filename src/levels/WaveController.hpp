@@ -10,11 +10,19 @@ namespace game {
 // One level of the list, as the designers set it.
 struct WaveLevel {
     std::string Name;
+    bool IsBoss = false;  // a single boss fight
+    int Star1Score = 1000;
+    int Star2Score = 2000;
+    int Star3Score = 4000;
     float Length = 100;  // distance from the start to the finish line
     float Speed = 10;    // distance per second
 
     void Bind(host::Fields& f) {
         f("Name", Name);
+        f("IsBoss", IsBoss);
+        f("Star1Score", Star1Score);
+        f("Star2Score", Star2Score);
+        f("Star3Score", Star3Score);
         f("Length", Length);
         f("Speed", Speed);
     }

@@ -1,8 +1,12 @@
 #include "screens/VictoryScreen.hpp"
 
 #include "host/anim/Animator.hpp"
+#include "host/audio/AudioSource.hpp"
 #include "host/core/Registry.hpp"
 #include "host/core/Time.hpp"
+#include "host/input/Input.hpp"
+#include "host/math/Math.hpp"
+#include "host/ui/Image.hpp"
 #include "host/ui/MethodRegistry.hpp"
 #include "host/ui/Text.hpp"
 #include "levels/WaveController.hpp"
@@ -12,25 +16,167 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace game {
 
+namespace {
+
+void Show(host::GameObject* go, bool on) {
+    if (go) go->SetActive(on);
+}
+void Show(host::Text* text, bool on) {
+    if (text) text->gameObject().SetActive(on);
+}
+void Play(host::AudioSource* source) {
+    if (source) source->Play();
+}
+const WaveLevel* Level() { return WaveController::Instance ? WaveController::Instance->CurrentLevel() : nullptr; }
+
+}  // namespace
+
 void VictoryScreen::Bind(host::Fields& f) {
+    f("BossVictory", BossVictory);
+    f("NormalVictory", NormalVictory);
     f("LevelText", LevelText);
+    f("LevelTextBoss", LevelTextBoss);
+    f("PassedStar", PassedStar);
     f("ScoreText", ScoreText);
+    f("ComboHeaderText", ComboHeaderText);
+    f("ComboText", ComboText);
+    f("Stars", Stars);
+    f("NoHitsObj", NoHitsObj);
     f("ContinueButton", ContinueButton);
+    f("ContinueButtonBoss", ContinueButtonBoss);
+    f("ScrollAudio", ScrollAudio);
+    f("StarbaAudio", StarbaAudio);
+    f("BonusAudio", BonusAudio);
+    f("RullutusAudio", RullutusAudio);
+    f("ComboAudio", ComboAudio);
 }
 
-void VictoryScreen::Awake() { animator_ = GetComponent<host::Animator>(); }
+void VictoryScreen::Awake() {
+    animator_ = GetComponent<host::Animator>();
+    sound_ = GetComponent<host::AudioSource>();
+}
 
 void VictoryScreen::OnEnable() {
-    closing_ = false;
+    Play(sound_);
     if (animator_) animator_->Play("Open", -1, 0);
+    if (WaveController::Instance) WaveController::Instance->LevelPassed();
+    const WaveLevel* level = Level();
+    bool boss = level && level->IsBoss;
+    Show(NoHitsObj, false);
+    Show(NormalVictory, !boss);
+    Show(BossVictory, boss);
+    std::string_view name = level ? std::string_view(level->Name) : std::string_view();
+    if (LevelText) LevelText->SetText(name);
+    if (LevelTextBoss) LevelTextBoss->SetText(name);
+    if (!Stars.empty() && Stars[0]) {
+        host::Color dim = Stars[0]->color;
+        dim.a = 0.12f;
+        for (host::Image* star : Stars)
+            if (star) star->color = dim;
+    }
+    for (bool& s : stars_) s = false;
+    Show(ComboHeaderText, false);
+    Show(ComboText, false);
+    if (ScoreText) ScoreText->SetText("000");
+    moneyTimer_ = 0;
+    money_ = 0;
+    timer_ = 0;
+    tappedBoost_ = 1;
+    closing_ = false;
+    step_ = boss ? 3 : -1;
+    Show(ContinueButton, false);
+    Show(ContinueButtonBoss, false);
+}
+
+void VictoryScreen::ShowNumber(int value) {
+    if (!ScoreText) return;
+    char buffer[16];  // rewritten every frame of the count: no heap
+    auto result = fmt::format_to_n(buffer, sizeof buffer, "{:04}", value);
+    ScoreText->SetText(std::string_view(buffer, std::min(result.size, sizeof buffer)));
+}
+
+void VictoryScreen::EarnStar(int index) {
+    stars_[index] = true;
+    if (static_cast<std::size_t>(index) < Stars.size() && Stars[static_cast<std::size_t>(index)])
+        Stars[static_cast<std::size_t>(index)]->color = PassedStar;
+    if (index > 0 && StarbaAudio) StarbaAudio->Pitch += 0.1f;
+    Play(StarbaAudio);
+    if (SaveGame::Instance) SaveGame::Instance->Money += 100;
+}
+
+void VictoryScreen::CheckStars() {
+    const WaveLevel* level = Level();
+    if (!level) return;
+    const int thresholds[3] = {level->Star1Score, level->Star2Score, level->Star3Score};
+    for (int i = 0; i < 3; ++i)
+        if (!stars_[i] && thresholds[i] < money_) EarnStar(i);
+}
+
+void VictoryScreen::Update() {
+    if (step_ > 4) return;
+    const float dt = time().deltaTime();
+    if (tappedBoost_ == 1 && engine().Get<host::Input>().GetPointerDown(0)) tappedBoost_ = 2;
+    timer_ += dt * Speed * static_cast<float>(tappedBoost_);
+    CheckStars();
+    if (timer_ <= 0.5f) return;
+    timer_ = 0;
+    RunStep(dt);
+}
+
+void VictoryScreen::RunStep(float dt) {
     WaveController* waves = WaveController::Instance;
-    if (!waves) return;
-    waves->LevelPassed();
-    if (const WaveLevel* level = waves->CurrentLevel(); level && LevelText) LevelText->SetText(level->Name);
-    if (ScoreText) ScoreText->SetText(fmt::format("{:04}", waves->StageScore + waves->StageComboScore));
-    if (ContinueButton) ContinueButton->SetActive(true);
+    const int score = waves ? waves->StageScore : 0;
+    const int combo = waves ? waves->StageComboScore : 0;
+    switch (step_) {
+        case 0:  // the score counts up
+        case 2: {  // the combo bonus counts on
+            moneyTimer_ += step_ == 0 ? dt * 0.5f : dt;
+            const int from = step_ == 0 ? 0 : score;
+            const int to = step_ == 0 ? score : score + combo;
+            money_ = static_cast<int>(host::math::Lerp(static_cast<float>(from), static_cast<float>(to), moneyTimer_));
+            ShowNumber(money_);
+            if (RullutusAudio && !RullutusAudio->isPlaying()) {
+                RullutusAudio->Pitch = moneyTimer_ + 0.6f;
+                RullutusAudio->Play();
+            }
+            if (moneyTimer_ < 1) {
+                timer_ = 0.51f;
+                return;  // stays on this step
+            }
+            Play(ScrollAudio);
+            money_ = to;
+            ShowNumber(money_);
+            timer_ = step_ == 0 ? -0.33f : -0.2f;
+            break;
+        }
+        case 1:
+            Show(ComboHeaderText, true);
+            Show(ComboText, true);
+            if (ComboText) ComboText->SetText(fmt::format("+{}", combo));
+            Play(ComboAudio);
+            moneyTimer_ = 0;
+            timer_ = 0.1f;
+            break;
+        case 3: {
+            bool noHits = waves && waves->StageHitCounter == 0;
+            Show(NoHitsObj, noHits);
+            if (noHits && SaveGame::Instance) SaveGame::Instance->Money += 200;
+            Show(ContinueButtonBoss, true);
+            Show(ContinueButton, true);
+            if (BonusAudio) {
+                BonusAudio->Pitch = 1;
+                BonusAudio->Play();
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    ++step_;
 }
 
 void VictoryScreen::CloseButton() {
@@ -61,6 +207,10 @@ host::Sequence VictoryScreen::WaitAndOpenMap() {
 void VictoryScreen::AdTriplerReward() {
     if (SaveGame::Instance && WaveController::Instance)
         SaveGame::Instance->Money += WaveController::Instance->StageCoinCounter * 2;
+    if (BonusAudio) {
+        BonusAudio->Pitch = 1.2f;
+        BonusAudio->Play();
+    }
 }
 
 HOST_REGISTER_COMPONENT(VictoryScreen);

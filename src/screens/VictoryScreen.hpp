@@ -1,36 +1,73 @@
 #pragma once
 #include "host/core/Behaviour.hpp"
+#include "host/math/Color.hpp"
+
+#include <vector>
 
 namespace host {
 class Animator;
+class AudioSource;
+class Image;
 class Text;
 }  // namespace host
 
 namespace game {
 
-// The victory panel. When it shows, the level's best figures are kept and the stage total is
-// shown; closing it returns to the map. The counting, stars and bonuses are still to come.
+// The victory panel: when it shows, the level's best figures are kept; then it counts the
+// stage score up, lights a star (and pays 100 coins) for each threshold passed, adds the
+// combo bonus, pays 200 for a stage without hits and shows its continue buttons. A tap
+// makes the pauses between the steps twice as short. Closing it returns to the map. The
+// score pop-ups of the bonuses are still to come.
 class VictoryScreen : public host::Behaviour {
 public:
     static constexpr float kCloseDelay = 0.25f;
+    static constexpr float Speed = 1.5f;
 
+    host::GameObject* BossVictory = nullptr;
+    host::GameObject* NormalVictory = nullptr;
     host::Text* LevelText = nullptr;
+    host::Text* LevelTextBoss = nullptr;
+    host::Color PassedStar{1.0f, 0.878f, 0.4f, 1};
     host::Text* ScoreText = nullptr;
+    host::Text* ComboHeaderText = nullptr;
+    host::Text* ComboText = nullptr;
+    std::vector<host::Image*> Stars;
+    host::GameObject* NoHitsObj = nullptr;
     host::GameObject* ContinueButton = nullptr;
+    host::GameObject* ContinueButtonBoss = nullptr;
+    host::AudioSource* ScrollAudio = nullptr;
+    host::AudioSource* StarbaAudio = nullptr;
+    host::AudioSource* BonusAudio = nullptr;
+    host::AudioSource* RullutusAudio = nullptr;
+    host::AudioSource* ComboAudio = nullptr;
 
     void Bind(host::Fields& f) override;
     void Awake() override;
     void OnEnable() override;
+    void Update() override;
 
     void CloseButton();
     void DoClose();
     void AdTriplerReward();
 
+    int step() const { return step_; }
+
 private:
     host::Sequence WaitAndOpenMap();
+    void CheckStars();
+    void EarnStar(int index);
+    void RunStep(float dt);
+    void ShowNumber(int value);
 
     host::Animator* animator_ = nullptr;
+    host::AudioSource* sound_ = nullptr;
+    float timer_ = 0;
+    int step_ = -1;
+    int tappedBoost_ = 1;
+    bool stars_[3] = {false, false, false};
     bool closing_ = false;
+    float moneyTimer_ = 0;
+    int money_ = 0;
 };
 
 }  // namespace game

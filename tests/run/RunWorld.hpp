@@ -49,7 +49,16 @@ public:
 
         host::GameObject& wavesGo = scene.CreateDormant("Waves");
         waves = &wavesGo.AddComponent<game::WaveController>();
-        for (const char* name : {"Tutorial", "Level 2", "Level 3"}) waves->Levels.push_back({name, 50, 10});
+        for (const char* name : {"Tutorial", "Level 2", "Level 3"}) {
+            game::WaveLevel level;
+            level.Name = name;
+            level.Length = 50;
+            level.Speed = 10;
+            level.Star1Score = 10;
+            level.Star2Score = 30;
+            level.Star3Score = 100;
+            waves->Levels.push_back(level);
+        }
         scene.Awaken(wavesGo);
 
         host::GameObject& planeGo = scene.CreateDormant("Plane");

@@ -1,9 +1,13 @@
 #include "run/UIController.hpp"
 
 #include "RunWorld.hpp"
+#include "combat/EnemyKiller.hpp"
+#include "pickups/Block.hpp"
 #include "host/platform/ScriptedAnalytics.hpp"
 #include "screens/MenuTreasurePopUpController.hpp"
+#include "screens/PauseScreen.hpp"
 #include "screens/PauseUIManager.hpp"
+#include "screens/PlaneSelector.hpp"
 #include "screens/ShopPopUp.hpp"
 
 #include <gtest/gtest.h>
@@ -251,6 +255,36 @@ TEST(UIControllerPause, NoPausePopUpOverTheReviveOfferOrTheVictoryScreen) {
     }
 }
 
+TEST(UIControllerPause, PausingReachesTheShownBlocksAndEnemyKillersOnly) {
+    RunWorld world;
+    world.SetReturningPlayer();
+    world.Build();
+    auto& block = world.Create("Block").AddComponent<game::Block>();
+    auto& killer = world.Create("Killer").AddComponent<game::EnemyKiller>();
+    auto& hiddenBlock = world.Create("HiddenBlock").AddComponent<game::Block>();
+    hiddenBlock.gameObject().SetActive(false);
+
+    world.ui->PauseNow();
+    EXPECT_TRUE(world.ui->Paused());
+    EXPECT_TRUE(block.Paused());
+    EXPECT_TRUE(killer.Paused());
+    EXPECT_FALSE(hiddenBlock.Paused());
+    world.ui->UnPause(true);
+    EXPECT_FALSE(world.ui->Paused());
+    EXPECT_FALSE(block.Paused());
+    EXPECT_FALSE(killer.Paused());
+
+    // A paused killer's pending hit does not age.
+    world.StartLevelFromMap(1);
+    killer.TouchPlayer();
+    world.ui->PauseNow();
+    world.Run(3);
+    EXPECT_TRUE(killer.hitPending());
+    world.ui->UnPause(false);
+    world.Run(2.1f);
+    EXPECT_FALSE(killer.hitPending());
+}
+
 TEST(UIControllerBackKey, OnTheMapBackShowsTheQuitDialogAndBackAgainHidesIt) {
     RunWorld world;
     world.SetReturningPlayer();
@@ -274,18 +308,28 @@ TEST(UIControllerBackKey, PopUpsCloseFirstInTheirOrder) {
     world.Build();
     world.TapScreen();
     world.Run(0.5f);
+    auto& planes = world.Create("PlaneSelector").AddComponent<game::PlaneSelector>();
 
     world.ui->ShowShop();
     world.ui->ShowShop();  // refused: one is open
     EXPECT_EQ(world.engine.FindObjectsOfType<game::ShopPopUp>(true).size(), 1u);
+    world.ui->ShowSettings();
     world.ui->ShowTreasurePopUp(game::TreasureState::WatchAd);
     auto* treasure = world.Find<game::MenuTreasurePopUpController>();
     ASSERT_NE(treasure, nullptr);
     EXPECT_EQ(treasure->state(), game::TreasureState::WatchAd);
 
-    world.PressBack();  // the shop goes first
+    // Shop, plane selector, settings, treasure: one per press, then the quit dialog.
+    world.PressBack();
     world.Run(0.5f);
     EXPECT_EQ(world.Find<game::ShopPopUp>(), nullptr);
+    EXPECT_TRUE(planes.gameObject().activeSelf());
+    world.PressBack();
+    EXPECT_FALSE(planes.gameObject().activeSelf());
+    EXPECT_NE(world.Find<game::PauseScreen>(), nullptr);
+    world.PressBack();
+    world.Run(0.5f);
+    EXPECT_EQ(world.Find<game::PauseScreen>(), nullptr);
     EXPECT_NE(world.Find<game::MenuTreasurePopUpController>(), nullptr);
     EXPECT_FALSE(world.Shown(world.ui->QuitPopUp));
     world.PressBack();
@@ -369,6 +413,9 @@ TEST(UIControllerVictory, ACompletedLevelShowsVictoryAndClosingItReturnsToTheMap
     ASSERT_TRUE(world.Shown(world.ui->VictoryPopUp));
     EXPECT_EQ(world.waves->GetLevelDetails(1)->LevelScore, 50);
     EXPECT_EQ(std::get<std::int32_t>(world.connected.store.values.at("LD_r1")), 50);
+    world.Run(5.5f);  // the count: 50 passes the thresholds 10 and 30, not 100; no hits were taken
+    EXPECT_EQ(world.victory->step(), 5);
+    EXPECT_EQ(world.save->Money, 2 * 100 + 200);
 
     world.PressBack();  // the back key presses the victory close button
     world.Run(0.4f);

@@ -130,7 +130,11 @@ TEST_F(GameScene, APlayerWalksFromConsentThroughALevelAndBackToTheMap) {
     EXPECT_FALSE(ui->Paused());
     world.Run(9.0f);  // 90 units at 12 a second, then 1.25 s to the victory screen
     ASSERT_TRUE(Shown("Canvas/VictoryPopUp"));
+    EXPECT_FALSE(Shown("Canvas/VictoryPopUp/Panel/ContinueButton"));  // the count runs first
+    world.Run(5.0f);
     EXPECT_EQ(TextOf("Canvas/VictoryPopUp/Panel/ScoreText"), "0090");
+    EXPECT_TRUE(Shown("Canvas/VictoryPopUp/Panel/NoHits"));  // the retry started a clean try
+    EXPECT_EQ(game::SaveGame::Instance->Money, 3 * 100 + 200);  // 90 passes all three thresholds
     TapOn("Canvas/VictoryPopUp/Panel/ContinueButton");
     world.Run(0.5f);
     EXPECT_FALSE(Shown("Canvas/VictoryPopUp"));
