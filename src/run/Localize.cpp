@@ -10,6 +10,7 @@ namespace game {
 void Localize::Bind(host::Fields& f) { f("Term", Term); }
 
 void Localize::Awake() {
+    platform_ = &engine().Get<host::Platform>();
     text_ = GetComponent<host::Text>();
     if (!text_) {
         log().Info("Localize on {}: no Text to write to", gameObject().name());
@@ -22,11 +23,11 @@ void Localize::OnEnable() { Refresh(); }
 
 void Localize::Update() {
     // Compared each frame, so a label follows a change made anywhere, shown or not.
-    if (engine().Get<host::Platform>().localization().CurrentLanguage() != language_) Refresh();
+    if (platform_->localization().CurrentLanguage() != language_) Refresh();
 }
 
 void Localize::Refresh() {
-    host::Localization& localization = engine().Get<host::Platform>().localization();
+    host::Localization& localization = platform_->localization();
     language_ = localization.CurrentLanguage();
     if (text_ && !Term.empty()) text_->SetText(localization.Translate(Term));
 }

@@ -4,8 +4,9 @@
 #include <string>
 
 namespace host {
+class Platform;
 class Text;
-}
+}  // namespace host
 
 namespace game {
 
@@ -24,6 +25,7 @@ public:
     void Refresh();
 
 private:
+    host::Platform* platform_ = nullptr;  // lives as long as the engine
     host::Text* text_ = nullptr;
     std::string language_;  // the language the label shows
 };
