@@ -1,9 +1,229 @@
 #include "aircraft/ControlArea.hpp"
 
+#include "aircraft/Follow.hpp"
+#include "aircraft/PlayerRoot.hpp"
 #include "host/core/Registry.hpp"
+#include "host/core/Time.hpp"
+#include "host/input/Input.hpp"
+#include "host/input/PointerEvent.hpp"
+#include "host/math/Math.hpp"
+#include "host/render/Camera.hpp"
+#include "host/ui/Image.hpp"
+#include "host/ui/MethodRegistry.hpp"
+#include "host/ui/Text.hpp"
+#include "persistence/GameDataController.hpp"
+#include "pickups/SpecialCollected.hpp"
+#include "run/UIController.hpp"
+
+#include <algorithm>
+#include <cmath>
 
 namespace game {
 
 HOST_REGISTER_COMPONENT(ControlArea);
+HOST_REGISTER_METHOD(ControlArea, ButtonShoot);
+
+namespace {
+bool Shown(const host::GameObject* go) { return go && go->activeInHierarchy(); }
+void Show(host::GameObject* go, bool show) {
+    if (go) go->SetActive(show);
+}
+}  // namespace
+
+void ControlArea::Bind(host::Fields& f) {
+    f("ReadyText", ReadyText);
+    f("ReadyIcon", ReadyIcon);
+    f("DoubleTapBlinker", DoubleTapBlinker);
+}
+
+void ControlArea::Start() {
+    BlinkerCounter =
+        GameDataController::Exists(BlinkerCounterKey) ? GameDataController::Load<std::int32_t>(BlinkerCounterKey) : 0;
+    ShotDone(false);
+}
+
+// ---- pointer events -------------------------------------------------------------------
+
+void ControlArea::OnPointerDown(const host::PointerEvent& e) {
+    if (e.pointerId > 0) return;
+    moveOffTimer_ = kMoveOffTime;
+}
+
+void ControlArea::OnBeginDrag(const host::PointerEvent& e) {
+    if (e.pointerId > 0) return;
+    dragStart_ = e.position;
+}
+
+void ControlArea::OnDrag(const host::PointerEvent& e) {
+    if (e.pointerId > 0) return;
+    if (UIController::Instance && UIController::Instance->Paused()) return;
+    SetBankFlags(e);
+    AimAt(e);
+    lastPointer_ = e.position;
+}
+
+void ControlArea::OnEndDrag(const host::PointerEvent& e) {
+    if (e.pointerId > 0) return;
+    if (PlayerRoot* player = PlayerRoot::Instance) {
+        player->leftPressed = false;
+        player->rightPressed = false;
+    }
+    AimAt(e);
+    lastPointer_ = e.position;
+    dragStart_ = e.position;
+}
+
+void ControlArea::SetBankFlags(const host::PointerEvent& e) {
+    PlayerRoot* player = PlayerRoot::Instance;
+    if (!player) return;
+    if (e.position.x > dragStart_.x + kBankDeadZone) {
+        player->rightPressed = true;
+        player->leftPressed = false;
+    } else {
+        player->leftPressed = e.position.x < dragStart_.x - kBankDeadZone;
+        player->rightPressed = false;
+    }
+}
+
+// Dragging up moves the target forward (+x), dragging right moves it to -z.
+void ControlArea::AimAt(const host::PointerEvent& e) {
+    const glm::vec3 ship = ShipPosition();
+    moveTarget_ = glm::vec3(ship.x - (dragStart_.y - e.position.y), ship.y, ship.z + (dragStart_.x - e.position.x));
+}
+
+// ---- the frame ------------------------------------------------------------------------
+
+void ControlArea::Update() {
+    const host::Input& input = engine().Get<host::Input>();
+    const bool pressed = input.GetPointerDown(0);
+    const bool held = input.GetPointerHeld(0);
+    const float dt = time().deltaTime();
+
+    UIController* ui = UIController::Instance;
+    if (ui && ui->BlinkDoubleTapActive) WatchHintDoubleTap(dt, pressed, held);
+
+    const bool paused = ui && ui->Paused();
+    if (!paused && moveTarget_ != glm::vec3(0) && ShipShown()) {
+        Steer(dt, pressed, held);
+        return;
+    }
+    moveTarget_ = ShipPosition();
+}
+
+// While the run controller shows its double-tap hint, a double tap fires and ends the hint.
+void ControlArea::WatchHintDoubleTap(float dt, bool pressed, bool held) {
+    UIController* ui = UIController::Instance;
+    const SpecialCollected* panel = ui->SpecialCollectedInfo;
+    if (panel && Shown(&panel->gameObject())) {
+        doubleTapTimer_ = -1;
+        moveTarget_ = ShipPosition();
+        return;
+    }
+    if (pressed) {
+        if (doubleTapTimer_ > 0 && doubleTapTimer_ < DoubleTapInterval && selected_ >= 0) {
+            ButtonShoot(0);
+            ui->BlinkDoubleTapActive = false;
+            Show(ui->BlinkDoubleTap, false);
+        }
+        doubleTapTimer_ = 0;
+    }
+    if (!held) doubleTapTimer_ += dt;
+}
+
+void ControlArea::Steer(float dt, bool pressed, bool held) {
+    const PlayerRoot* player = PlayerRoot::Instance;
+    if (!player || !player->Ship || player->IsCompleted) return;
+    host::Transform& ship = *player->Ship;
+    const glm::vec3 shipPosition = ship.position();
+
+    glm::vec3 p = host::math::Lerp(shipPosition, moveTarget_, dt * kFollowFactor);
+
+    host::Camera* camera = MainCamera();
+    if (moveOffTimer_ > 0) {
+        moveOffTimer_ -= dt;
+        if (camera && held) {
+            const host::Input& input = engine().Get<host::Input>();
+            const glm::vec3 s = camera->WorldToScreenPoint(shipPosition);
+            const glm::vec2 pointer = input.FindPointer(0) ? input.FindPointer(0)->position : glm::vec2(0);
+            if (s.y < kMoveOffTop && glm::distance(s, glm::vec3(pointer, 0)) < kMoveOffRadius)
+                p = host::math::Lerp(p, p + glm::vec3(kMoveOffDistance, 0, 0), dt * kMoveOffSpeed);
+        }
+    }
+
+    if (camera) {
+        const float viewportY = camera->WorldToViewportPoint(p).y;
+        if (viewportY < 0 || viewportY > 1) p.x = shipPosition.x;
+    }
+    const float m = LateralLimit(shipPosition.x);
+    p.z = std::clamp(p.z, -m, m);
+    ship.SetPosition(p);
+
+    // A finger held still lets the drag start catch up, which stops the plane.
+    dragStart_ = host::math::Lerp(dragStart_, lastPointer_, dt * 10);
+
+    if (blinking_) {
+        blinkTimer_ -= dt * 0.25f;
+        Show(DoubleTapBlinker, std::sin((1 - blinkTimer_) * 60) >= 0);
+        if (blinkTimer_ <= 0) blinkTimer_ = 1;
+    }
+
+    if (pressed) {
+        if (doubleTapTimer_ > 0 && doubleTapTimer_ < DoubleTapInterval && selected_ >= 0) {
+            ButtonShoot(0);
+            blinking_ = false;
+        }
+        doubleTapTimer_ = 0;
+    }
+    if (held) return;
+    moveTarget_ = host::math::Lerp(moveTarget_, ship.position(), dt * 4);
+    doubleTapTimer_ += dt;
+}
+
+// ---- the special gun ------------------------------------------------------------------
+
+void ControlArea::SetupGunButtons(int selected) {
+    selected_ = selected;
+    ++BlinkerCounter;
+    if (BlinkerCounter <= kBlinkingGuns) {
+        GameDataController::Save<std::int32_t>(BlinkerCounter, BlinkerCounterKey);
+        blinking_ = true;
+        blinkTimer_ = 1;
+    }
+    if (ReadyIcon) ReadyIcon->gameObject().SetActive(true);
+    if (ReadyText) ReadyText->gameObject().SetActive(true);
+}
+
+void ControlArea::ButtonShoot(int) {
+    if (const UIController* ui = UIController::Instance; ui && (ui->Paused() || ui->WaveAppearing())) return;
+    CurrentGun = std::max(selected_, 0);
+}
+
+void ControlArea::ShotDone(bool resetting) {
+    selected_ = kNoGun;
+    CurrentGun = kNoGun;
+    blinkTimer_ = 0;
+    blinking_ = false;
+    Show(DoubleTapBlinker, false);
+    if (ReadyIcon) ReadyIcon->gameObject().SetActive(false);
+    if (ReadyText) ReadyText->gameObject().SetActive(false);
+    if (resetting) moveTarget_ = ShipPosition();
+}
+
+// ---- helpers --------------------------------------------------------------------------
+
+glm::vec3 ControlArea::ShipPosition() const {
+    const PlayerRoot* player = PlayerRoot::Instance;
+    return player && player->Ship ? player->Ship->position() : glm::vec3(0);
+}
+
+bool ControlArea::ShipShown() const {
+    const PlayerRoot* player = PlayerRoot::Instance;
+    return player && player->Ship && player->Ship->gameObject().activeInHierarchy();
+}
+
+host::Camera* ControlArea::MainCamera() const {
+    if (Follow::Instance && Follow::Instance->MainCamera) return Follow::Instance->MainCamera;
+    return host::Camera::Main(engine());
+}
 
 }  // namespace game

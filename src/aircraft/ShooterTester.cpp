@@ -1,56 +1,360 @@
 #include "aircraft/ShooterTester.hpp"
 
+#include "aircraft/ControlArea.hpp"
 #include "aircraft/GunController.hpp"
+#include "aircraft/PlaneDetails.hpp"
+#include "aircraft/PlayerRoot.hpp"
+#include "host/anim/Animator.hpp"
 #include "host/audio/AudioSource.hpp"
+#include "host/core/Log.hpp"
+#include "host/core/Random.hpp"
 #include "host/core/Registry.hpp"
 #include "host/core/Time.hpp"
+#include "host/data/Spawn.hpp"
+#include "host/input/Input.hpp"
+#include "host/render/MeshRenderer.hpp"
+#include "host/render/Renderer.hpp"
 #include "host/ui/MethodRegistry.hpp"
 #include "levels/WaveController.hpp"
+#include "persistence/SaveGame.hpp"
 #include "run/UIController.hpp"
+
+#include <algorithm>
+#include <cmath>
 
 namespace game {
 
 ShooterTester* ShooterTester::Instance = nullptr;
 
+namespace {
+
+// The blink and warning phases: "on" while sin((1 - timer) × 60) is negative.
+bool BlinkOn(float timer) { return std::sin((1 - timer) * ShooterTester::kBlinkFrequency) < 0; }
+
+void Show(host::GameObject* go, bool shown) {
+    if (go) go->SetActive(shown);
+}
+
+// Starts a sound with its pitch raised for the start only, as the freeze's accent does.
+void PlayPitchedUp(host::AudioSource* source, float factor) {
+    if (!source) return;
+    const float pitch = source->Pitch;
+    source->Pitch = pitch * factor;
+    source->Play();
+    source->Pitch = pitch;
+}
+
+}  // namespace
+
+void ShooterTester::Bind(host::Fields& f) {
+    f("bullet", bullet);
+    f("missile", missile);
+    f("spreadBullet", spreadBullet);
+    f("pulse", pulse);
+    f("laser", laser);
+    f("explosion", explosion);
+    f("Shields", Shields);
+    f("PlaneRenderer", PlaneRenderer);
+    f("Airplane", Airplane);
+    f("BlinkMaterial", BlinkMaterial);
+    f("HitAudio", HitAudio);
+    f("Bulletsounds", Bulletsounds);
+    f("HeartHitEffect", HeartHitEffect);
+    f("FirerateExtra", FirerateExtra);
+    f("ExtraMissilesExtra", ExtraMissilesExtra);
+    f("DebugGunKeys", DebugGunKeys);
+}
+
+// ---- creation ---------------------------------------------------------------------------
+
 void ShooterTester::Awake() {
     Instance = this;
+    SpawnPool(missile, kMissileAmount, missiles_);
+    SpawnPool(spreadBullet, kSpreadAmount, spreadBullets_);
+    SpawnPool(pulse, kPulseAmount, pulses_);
     SetShields(true);
+    SpawnPool(bullet, BulletAmount, bullets_);
+    SpawnPool(explosion, kExplosionAmount, explosions_);
+    std::vector<host::GameObject*> lasers;
+    SpawnPool(laser, 1, lasers);
+    laser_ = lasers.empty() ? nullptr : lasers.front();
+    blinkMaterial_ = std::make_shared<host::Material>(BlinkMaterial);
+    ShowBlinkMaterial(false);  // takes the plane's own material
 }
 
 void ShooterTester::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
+// Pooled copies are roots of the scene, so they fly free of the plane once launched.
+void ShooterTester::SpawnPool(const host::TemplateRef& t, int count, std::vector<host::GameObject*>& pool) {
+    if (!t) return;
+    pool.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        host::GameObject* copy = host::Spawn(t, scene());
+        if (!copy) return;  // unknown template: logged by Spawn
+        copy->SetActive(false);
+        pool.push_back(copy);
+    }
+}
+
+// ---- shields ----------------------------------------------------------------------------
+
 void ShooterTester::SetShields(bool start) {
     hitCount_ = GunController::Instance ? GunController::Instance->ItemsUpgrade : 1;
-    if (UIController::Instance) UIController::Instance->SetHearts(hitCount_);
+    for (host::GameObject* shield : Shields) Show(shield, false);
+    if (!start) {
+        if (startDisplay_) StopSequence(startDisplay_);
+        startDisplay_ = StartSequence(ShieldStartDisplay());
+    }
+    SetHearts(hitCount_);
 }
+
+host::Sequence ShooterTester::ShieldStartDisplay() {
+    for (int i = 0; i < hitCount_; ++i) ShowShield(static_cast<std::size_t>(i), true);
+    const float step = time().deltaTime();
+    for (float t = 0; t < kShieldDisplayTime; t += step) co_await host::NextFrame{};
+    for (host::GameObject* shield : Shields) Show(shield, false);
+    startDisplay_ = {};
+}
+
+void ShooterTester::ShowShield(std::size_t index, bool shown) {
+    if (index < Shields.size()) Show(Shields[index], shown);
+}
+
+void ShooterTester::SetHearts(int count) {
+    if (UIController::Instance) UIController::Instance->SetHearts(count);
+}
+
+// ---- the frame --------------------------------------------------------------------------
 
 void ShooterTester::Update() {
     UIController* ui = UIController::Instance;
-    if (ui && (ui->Paused() || ui->WaveAppearing())) return;
-    if (blinkTimer_ > 0) blinkTimer_ -= time().deltaTime() * 0.33f;
+    if (ui && (ui->Paused() || ui->WaveAppearing())) {
+        if (Bulletsounds) Bulletsounds->Pause();
+        return;
+    }
+    const float dt = time().deltaTime();
+
+    if (blinkTimer_ > 0) {
+        blinkTimer_ -= dt * kBlinkRate;
+        ShowBlinkMaterial(blinkTimer_ > 0 && BlinkOn(blinkTimer_));
+    }
+
+    const int level = SaveGame::Instance ? SaveGame::Instance->CurrentLevel : 0;
+    if (level != 0 && hitCount_ == 1 && !shieldBlinking_) {
+        blinkShieldTimer_ -= dt * kBlinkRate;
+        const bool on = BlinkOn(blinkShieldTimer_);
+        ShowShield(0, on);
+        SetHearts(on ? 1 : 0);
+    }
+
+    if (boomTimer_ > 0) {
+        boomTimer_ -= dt;
+        if (boomTimer_ <= 0) StopBoomTime(true);
+    }
+
+    if (DebugGunKeys) ArmFromDebugKey();
+
+    ControlArea* area = controls();
+    if (area && area->CurrentGun != ControlArea::kNoGun) {
+        if (Bulletsounds) Bulletsounds->Pause();
+        const Gun* gun = GunController::Instance ? GunController::Instance->GetGunById(area->CurrentGun) : nullptr;
+        if (gun) FireSpecial(*gun);
+        area->ShotDone(false);
+        return;
+    }
+
+    idleTimer_ -= dt;
+    if (idleTimer_ <= 0) Shoot(dt);
 }
+
+ControlArea* ShooterTester::controls() const {
+    return UIController::Instance ? UIController::Instance->ControlArea : nullptr;
+}
+
+// The chosen plane's own firing point and blink renderer serve until the plane root hands
+// them over; without a plane list, the plane's centre is the firing point.
+glm::vec3 ShooterTester::FiringPoint() const {
+    if (Airplane) return Airplane->position();
+    const PlayerRoot* plane = PlayerRoot::Instance;
+    if (const PlaneDetails* details = plane ? plane->CurrentDetails() : nullptr; details && details->ShootPosition)
+        return details->ShootPosition->position();
+    if (plane && plane->Ship) return plane->Ship->position();
+    return transform().position();
+}
+
+host::Renderer* ShooterTester::BlinkRenderer() const {
+    if (PlaneRenderer) return PlaneRenderer;
+    const PlayerRoot* plane = PlayerRoot::Instance;
+    const PlaneDetails* details = plane ? plane->CurrentDetails() : nullptr;
+    return details ? details->BlinkRenderer : nullptr;
+}
+
+void ShooterTester::ArmFromDebugKey() {
+    static constexpr const char* kKeys[] = {"1", "2", "3", "4", "5"};
+    const host::Input& input = engine().Get<host::Input>();
+    ControlArea* area = controls();
+    if (!area) return;
+    for (int id = 0; id < 5; ++id)
+        if (input.GetKeyDown(kKeys[id])) area->SetupGunButtons(id);
+}
+
+// ---- the basic gun ----------------------------------------------------------------------
+
+void ShooterTester::Shoot(float delta) {
+    const float factor = FirerateExtra ? kFireRateExtraFactor : 1;
+    if (Bulletsounds && !Bulletsounds->isPlaying()) {
+        Bulletsounds->Pitch = factor;
+        Bulletsounds->Play();
+    }
+    if (bulletNumber_ > BulletAmount - 1) bulletNumber_ = 0;
+    if (!shot_) {
+        if (static_cast<std::size_t>(bulletNumber_) < bullets_.size()) {
+            host::GameObject& b = *bullets_[static_cast<std::size_t>(bulletNumber_)];
+            b.SetActive(false);
+            glm::vec3 p = FiringPoint();
+            p.z = random().Range(p.z - kBulletSpread, p.z + kBulletSpread);
+            b.transform().SetPosition(p);
+            b.SetActive(true);
+        }
+        ++bulletNumber_;
+    }
+    shot_ = true;
+    timeCount_ += delta;
+    const float fireRate = GunController::Instance ? GunController::Instance->FireRateF : GunController::kFireRateF;
+    if (timeCount_ > kBasicInterval - std::min(kMaxIntervalCut, factor * fireRate * kIntervalCutPerPoint)) {
+        timeCount_ = 0;
+        shot_ = false;
+    }
+}
+
+void ShooterTester::EnableBullet(host::GameObject& object, GunType type, bool shoot) {
+    object.SetActive(false);
+    object.transform().SetPosition(FiringPoint());
+    object.SetActive(true);
+    // Launching belongs to the projectile's own behaviour; until projectiles fly by
+    // themselves, a launched copy waits at the firing point.
+    (void)type;
+    (void)shoot;
+}
+
+// ---- special guns -----------------------------------------------------------------------
+
+void ShooterTester::FireSpecial(const Gun& gun) {
+    switch (gun.Type) {
+        case GunType::Missile:
+            StartSequence(MissileSalvo());
+            idleTimer_ = kSpecialIdle;
+            break;
+        case GunType::Explosion:
+            if (spreadNumber_ >= kSpreadAmount) spreadNumber_ = 0;
+            if (static_cast<std::size_t>(spreadNumber_) < spreadBullets_.size())
+                EnableBullet(*spreadBullets_[static_cast<std::size_t>(spreadNumber_)], GunType::Explosion, false);
+            ++spreadNumber_;
+            idleTimer_ = kSpecialIdle;
+            break;
+        case GunType::Laser:
+            if (laser_) EnableBullet(*laser_, GunType::Laser, true);
+            idleTimer_ = kLaserTime + kSpecialIdle;
+            break;
+        case GunType::Sweep:
+            if (pulseNumber_ >= kPulseAmount) pulseNumber_ = 0;
+            if (static_cast<std::size_t>(pulseNumber_) < pulses_.size())
+                EnableBullet(*pulses_[static_cast<std::size_t>(pulseNumber_)], GunType::Sweep, true);
+            ++pulseNumber_;
+            idleTimer_ = kSpecialIdle;
+            break;
+        case GunType::Timer:
+            idleTimer_ = kTimerIdle;
+            StartBoomTime();
+            break;
+        case GunType::Automatic: break;
+    }
+}
+
+void ShooterTester::StartBoomTime() {
+    if (UIController* ui = UIController::Instance) {
+        if (ui->ClockAudio) ui->ClockAudio->Play();
+        ui->SetBoomTime(true);
+    }
+    PlayPitchedUp(HitAudio, kHitPitchBoost);
+    boomTimer_ = kBoomTime;
+}
+
+void ShooterTester::StopBoomTime(bool playSound) {
+    UIController* ui = UIController::Instance;
+    if (ui) ui->SetBoomTime(false);
+    boomTimer_ = 0;
+    if (playSound) PlayPitchedUp(HitAudio, kHitPitchBoost);
+    if (ui && ui->ClockAudio) ui->ClockAudio->Stop();
+}
+
+host::Sequence ShooterTester::MissileSalvo() {
+    const float step = time().deltaTime();
+    const int salvo = ExtraMissilesExtra ? kExtraMissilesSalvo : kSalvo;
+    float timer = 0;
+    for (int fired = 0; fired < salvo;) {
+        timer += step;
+        if (timer > kSalvoInterval) {
+            timer = 0;
+            if (static_cast<std::size_t>(fired) < missiles_.size())
+                EnableBullet(*missiles_[static_cast<std::size_t>(fired)], GunType::Missile, true);
+            ++fired;
+        }
+        co_await host::NextFrame{};
+    }
+}
+
+// ---- hits -------------------------------------------------------------------------------
 
 void ShooterTester::HitOnPlayer() {
     UIController* ui = UIController::Instance;
-    if (!ui || ui->Paused() || blinkTimer_ > 0) return;
-    if (ui->VictoryPopUp && ui->VictoryPopUp->activeInHierarchy()) return;
+    if (ui && ui->Paused()) return;
+    if (blinkTimer_ > 0) return;
+    if (ui && ui->VictoryPopUp && ui->VictoryPopUp->activeInHierarchy()) return;
+    // A plane on its victory lap cannot be shot down.
+    if (PlayerRoot::Instance && PlayerRoot::Instance->IsCompleted) return;
+
     if (WaveController::Instance) ++WaveController::Instance->StageHitCounter;
+    if (HitAudio) HitAudio->Play();
+    Show(HeartHitEffect, true);
+
     if (hitCount_ < 2) {
-        ui->SetHearts(0);
+        ShowShield(0, false);
+        SetHearts(0);
         StartSequence(Death());
         return;
     }
     blinkTimer_ = 1;
+    for (int i = 0; i < hitCount_; ++i) ShowShield(static_cast<std::size_t>(i), true);
     --hitCount_;
-    ui->SetHearts(hitCount_);
+    SetHearts(hitCount_);
+    if (hitShield_) StopSequence(hitShield_);
+    hitShield_ = StartSequence(HitShield());
+}
+
+host::Sequence ShooterTester::HitShield() {
+    shieldBlinking_ = true;
+    const float step = time().deltaTime();
+    const std::size_t lost = static_cast<std::size_t>(hitCount_);
+    for (float t = 0; t < kShieldDisplayTime; t += step) {
+        ShowShield(lost, BlinkOn(blinkTimer_));
+        co_await host::NextFrame{};
+    }
+    Show(HeartHitEffect, false);
+    for (std::size_t i = 1; i < Shields.size(); ++i) ShowShield(i, static_cast<int>(i) < hitCount_);
+    for (float t = 0; t < kShieldSettleTime; t += step) co_await host::NextFrame{};
+    shieldBlinking_ = false;
+    if (hitCount_ > 0) blinkShieldTimer_ = 1;
+    hitShield_ = {};
 }
 
 host::Sequence ShooterTester::Death() {
-    UIController::Instance->PauseNow();
+    if (UIController::Instance) UIController::Instance->PauseNow();
     const float step = time().deltaTime();
     for (float t = 0; t < kDeathDelay; t += step) co_await host::NextFrame{};
+    Show(HeartHitEffect, false);
     if (UIController::Instance) UIController::Instance->ShowRevive(false);
 }
 
@@ -58,23 +362,61 @@ void ShooterTester::ReviveAnswered(bool answer) {
     if (answer) {
         blinkTimer_ = 1;
         if (WaveController::Instance) WaveController::Instance->StageScore += 1;
+        log().Info("ShooterTester: CONTINUED!");
         return;
     }
+    HitDestroy(FiringPoint());
     if (UIController::Instance) UIController::Instance->OpenEnd(true);
     gameObject().SetActive(false);
 }
 
-void ShooterTester::StopBoomTime(bool playSound) {
-    if (UIController::Instance) {
-        UIController::Instance->SetBoomTime(false);
-        if (UIController::Instance->ClockAudio) UIController::Instance->ClockAudio->Stop();
+void ShooterTester::HitDestroy(glm::vec3 position) {
+    if (explosionNumber_ > kExplosionAmount - 1) explosionNumber_ = 0;
+    if (static_cast<std::size_t>(explosionNumber_) < explosions_.size()) {
+        host::GameObject& e = *explosions_[static_cast<std::size_t>(explosionNumber_)];
+        e.SetActive(false);
+        e.transform().SetPosition(position);
+        e.SetActive(true);
+        if (host::Animator* animator = e.GetComponent<host::Animator>()) animator->Play(kExplosionState, 0, 0);
+        if (host::AudioSource* sound = e.GetComponent<host::AudioSource>()) sound->Play();
     }
+    ++explosionNumber_;
 }
 
+// ---- blink ------------------------------------------------------------------------------
+
+void ShooterTester::ShowBlinkMaterial(bool blink) {
+    host::Renderer* renderer = BlinkRenderer();
+    if (!renderer) return;
+    if (renderer != basicOwner_) {
+        basicOwner_ = renderer;
+        basicMaterial_ = renderer->sharedMaterial();
+        basicWasOwn_ = renderer->hasOwnMaterial();
+    }
+    const std::shared_ptr<host::Material>& wanted = blink ? blinkMaterial_ : basicMaterial_;
+    if (!wanted || renderer->sharedMaterial() == wanted) return;
+    if (!blink && basicWasOwn_)
+        renderer->SetMaterial(wanted);
+    else
+        renderer->SetSharedMaterial(wanted);
+}
+
+// ---- a new try --------------------------------------------------------------------------
+
 void ShooterTester::Reset() {
+    // A refused revive hid this object; a retried level needs its gun again.
+    gameObject().SetActive(true);
+    StopAllSequences();
+    startDisplay_ = {};
+    hitShield_ = {};
+    shieldBlinking_ = false;
     StopBoomTime(false);
-    blinkTimer_ = 0;
+    if (ControlArea* area = controls()) area->ShotDone(true);
+    idleTimer_ = kResetIdle;
     SetShields(false);
+    for (auto* pool : {&bullets_, &missiles_, &spreadBullets_, &pulses_})
+        for (host::GameObject* go : *pool) go->SetActive(false);
+    if (laser_) laser_->SetActive(false);
 }
 
 HOST_REGISTER_COMPONENT(ShooterTester);

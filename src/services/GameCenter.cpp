@@ -13,7 +13,7 @@ GameCenter::GameCenter() : services_(std::make_unique<LocalGameServices>()) {}
 
 GameCenter::~GameCenter() = default;
 
-void GameCenter::Start() { Instance = this; }
+void GameCenter::Awake() { Instance = this; }
 
 void GameCenter::OnDestroy() {
     if (Instance == this) Instance = nullptr;
@@ -23,7 +23,7 @@ void GameCenter::SetServices(std::unique_ptr<GameServices> services) { services_
 
 void GameCenter::Authenticate() {
     if (Initialized && LoggedIn) return;
-    log().Write("SignInClient :: Authenticate");
+    if (DEBUG) log().Write("SignInClient :: Authenticate");
     Initialized = true;
     if (!services_) return;
     host::Ref<GameCenter> self(this);
@@ -34,12 +34,30 @@ void GameCenter::Authenticate() {
 
 void GameCenter::SignedIn(const GameServices::Result& result) {
     if (!result.succeeded) {
-        log().Info("Sing in failed: {}", result.message);
+        if (DEBUG) log().Info("Sing in failed: {}", result.message);
         return;
     }
-    log().Write("SignInClient :: Player is signed");
+    if (DEBUG) log().Write("SignInClient :: Player is signed");
     LoggedIn = true;
     GameDataController::Save(true, kConnectKey);
+}
+
+void GameCenter::SubmitBossAchievement(int boss) {
+    submittedBosses_.push_back(boss);
+    log().Info("GameCenter: boss achievement {}", boss);
+}
+
+void GameCenter::SubmitUpgradeAchievement(UpgradeType type) {
+    if (!LoggedIn) return;
+    std::size_t entry = 1;
+    if (type == UpgradeType::Cannon) entry = 2;
+    if (type == UpgradeType::Imems) entry = 3;
+    if (entry < AndroidUpgradeAchievements.size()) SubmitAchievement(AndroidUpgradeAchievements[entry]);
+}
+
+void GameCenter::SubmitAchievement(std::string_view achievementId) {
+    unlocked_.emplace_back(achievementId);
+    if (DEBUG) log().Info("SubmitUpgradeAchievement :: Achievement reported");
 }
 
 HOST_REGISTER_COMPONENT(GameCenter);

@@ -36,15 +36,6 @@ protected:
     test::ConnectedStore connected;
 };
 
-TEST_F(GameCenterTest, InstanceIsSetAtStartNotOnCreation) {
-    game::GameCenter& center = world.Create("GameCenter").AddComponent<game::GameCenter>();
-    EXPECT_EQ(game::GameCenter::Instance, nullptr);
-    world.Step();
-    EXPECT_EQ(game::GameCenter::Instance, &center);
-    host::DestroyImmediate(center.gameObject());
-    EXPECT_EQ(game::GameCenter::Instance, nullptr);
-}
-
 TEST_F(GameCenterTest, LocalSignInSucceedsAndIsRememberedOnce) {
     game::GameCenter& center = Make();
     center.Authenticate();

@@ -16,9 +16,11 @@ class RenderSettings : public EngineModule {
 public:
     explicit RenderSettings(Engine&) {}
 
-    Color ambientSkyColor{0.74f, 0.91f, 1.0f, 1};
-    Color ambientEquatorColor{0.55f, 0.62f, 0.70f, 1};
-    Color ambientGroundColor{0.30f, 0.32f, 0.36f, 1};
+    // Ambient plus light stays near 1 on a face turned up to the light, so colours keep
+    // their designed value instead of washing out.
+    Color ambientSkyColor{0.46f, 0.52f, 0.58f, 1};
+    Color ambientEquatorColor{0.38f, 0.41f, 0.46f, 1};
+    Color ambientGroundColor{0.24f, 0.25f, 0.28f, 1};
 
     bool fog = false;
     FogMode fogMode = FogMode::Linear;
@@ -29,7 +31,7 @@ public:
 
     glm::vec3 lightDirection{0.3f, -1.0f, 0.4f};  // the way the light travels
     Color lightColor = Color::white();
-    float lightIntensity = 1;
+    float lightIntensity = 0.65f;
 
     Color skyTopColor{0.31f, 0.70f, 0.91f, 1};      // #4FB3E8
     Color skyHorizonColor{0.74f, 0.91f, 1.0f, 1};   // #BDE8FF

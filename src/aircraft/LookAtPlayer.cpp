@@ -1,0 +1,18 @@
+#include "aircraft/LookAtPlayer.hpp"
+
+#include "aircraft/PlayerRoot.hpp"
+#include "host/core/Registry.hpp"
+#include "run/UIController.hpp"
+
+namespace game {
+
+HOST_REGISTER_COMPONENT(LookAtPlayer);
+
+void LookAtPlayer::Update() {
+    if (UIController::Instance && UIController::Instance->Paused()) return;
+    const PlayerRoot* player = PlayerRoot::Instance;
+    if (!player || !player->Ship) return;
+    transform().LookAt(*player->Ship);
+}
+
+}  // namespace game
