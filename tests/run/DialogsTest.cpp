@@ -1,5 +1,4 @@
-// The one-line note, the notification box, the mirrored label and the
-// help links.
+// The one-line note, the notification box, the mirrored label and the help links.
 #include "host/anim/Animator.hpp"
 #include "host/platform/Platform.hpp"
 #include "host/platform/ScriptedAppServices.hpp"
