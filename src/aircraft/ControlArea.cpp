@@ -1,12 +1,14 @@
 #include "aircraft/ControlArea.hpp"
 
 #include "aircraft/Follow.hpp"
+#include "aircraft/GunController.hpp"
 #include "aircraft/PlayerRoot.hpp"
 #include "host/core/Registry.hpp"
 #include "host/core/Time.hpp"
 #include "host/input/Input.hpp"
 #include "host/input/PointerEvent.hpp"
 #include "host/math/Math.hpp"
+#include "host/platform/Platform.hpp"
 #include "host/render/Camera.hpp"
 #include "host/ui/Image.hpp"
 #include "host/ui/MethodRegistry.hpp"
@@ -16,7 +18,9 @@
 #include "run/UIController.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string>
 
 namespace game {
 
@@ -189,8 +193,23 @@ void ControlArea::SetupGunButtons(int selected) {
         blinking_ = true;
         blinkTimer_ = 1;
     }
+    if (const Gun* gun = SelectedGun()) ShowReadyGun(*gun);
     if (ReadyIcon) ReadyIcon->gameObject().SetActive(true);
     if (ReadyText) ReadyText->gameObject().SetActive(true);
+}
+
+// The ready icon takes the gun's icon, the label its name in upper case.
+void ControlArea::ShowReadyGun(const Gun& gun) {
+    if (ReadyIcon) ReadyIcon->Sprite = gun.GunImage;
+    if (!ReadyText) return;
+    std::string name = gun.GetName(engine().Get<host::Platform>().localization());
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    ReadyText->SetText(name);
+}
+
+const Gun* ControlArea::SelectedGun() const {
+    if (selected_ == kNoGun || !GunController::Instance) return nullptr;
+    return GunController::Instance->GetGunById(selected_);
 }
 
 void ControlArea::ButtonShoot(int) {

@@ -12,6 +12,8 @@ class Text;
 
 namespace game {
 
+struct Gun;
+
 // The full-screen touch area of the in-game layout. A drag steers the plane relative to
 // where the finger went (one screen pixel is one world unit), sets the plane's bank flags,
 // and the plane is pushed forward from under a finger that lands on it and kept on screen.
@@ -60,6 +62,8 @@ public:
     // Disarms, after a shot or at a reset (which also stops the plane where it is).
     void ShotDone(bool resetting);
 
+    // The armed gun, or null when none is armed (or no gun has its id).
+    const Gun* SelectedGun() const;
     // The id of the armed gun, kNoGun when none.
     int selected() const { return selected_; }
     bool blinking() const { return blinking_; }
@@ -70,6 +74,7 @@ public:
 private:
     void SetBankFlags(const host::PointerEvent& e);
     void AimAt(const host::PointerEvent& e);
+    void ShowReadyGun(const Gun& gun);
     void WatchHintDoubleTap(float dt, bool pressed, bool held);
     void Steer(float dt, bool pressed, bool held);
     glm::vec3 ShipPosition() const;

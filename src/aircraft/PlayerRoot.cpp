@@ -6,6 +6,7 @@
 #include "host/core/Random.hpp"
 #include "host/core/Registry.hpp"
 #include "host/core/Time.hpp"
+#include "host/render/MeshRenderer.hpp"
 #include "host/math/Math.hpp"
 #include "host/render/Camera.hpp"
 #include "persistence/GameDataController.hpp"
@@ -60,6 +61,10 @@ void PlayerRoot::SetPlane(int plane) {
             continue;
         }
         Ship = root;
+        if (Shooter) {
+            Shooter->PlaneRenderer = Planes[i].BlinkRenderer;
+            Shooter->Airplane = Planes[i].ShootPosition;
+        }
         if (ShieldsRoot) {
             ShieldsRoot->transform().SetParent(root, false);
             ShieldsRoot->transform().SetLocalPosition(glm::vec3(0));

@@ -3,9 +3,12 @@
 // ready button of an armed gun, and the fly-off when the level is completed.
 #include "aircraft/ControlArea.hpp"
 #include "aircraft/Follow.hpp"
+#include "aircraft/GunController.hpp"
 #include "aircraft/PlayerRoot.hpp"
 #include "host/data/SceneLoader.hpp"
+#include "host/ui/Image.hpp"
 #include "host/ui/RectTransform.hpp"
+#include "host/ui/Text.hpp"
 #include "run/UIController.hpp"
 #include "support/UiWorld.hpp"
 
@@ -73,13 +76,17 @@ TEST_F(AircraftScene, ThePlaneStartsAtItsPoseSteersBanksAndIsFollowed) {
 
 TEST_F(AircraftScene, TheReadyButtonOfAnArmedGunAsksTheShooterToFire) {
     ControlArea& control = *game::UIController::Instance->ControlArea;
-    control.SetupGunButtons(1);
+    control.SetupGunButtons(2);
     ASSERT_TRUE(scene->Find("Canvas/IngameLayout/ControlArea/ReadyIcon")->activeInHierarchy());
+    ASSERT_NE(control.SelectedGun(), nullptr);
+    EXPECT_EQ(control.SelectedGun()->Type, game::GunType::Explosion);
+    EXPECT_EQ(control.ReadyIcon->Sprite, "gun_explosion");
+    EXPECT_EQ(control.ReadyText->text(), "SPREAD SHOT");
     world.Run(0.5f);
     TapOn("Canvas/IngameLayout/ControlArea/ReadyIcon");
     // Either the request waits for the shooter's next frame, or the shooter has already fired
     // it and disarmed the control area.
-    EXPECT_TRUE(control.CurrentGun == 1 || control.selected() == ControlArea::kNoGun);
+    EXPECT_TRUE(control.CurrentGun == 2 || control.selected() == ControlArea::kNoGun);
 }
 
 TEST_F(AircraftScene, ThePlaneFliesOffWhenTheLevelIsCompleted) {

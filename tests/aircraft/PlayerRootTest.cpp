@@ -3,6 +3,7 @@
 #include "AircraftWorld.hpp"
 #include "aircraft/ShooterTester.hpp"
 #include "host/math/Math.hpp"
+#include "host/render/MeshRenderer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +44,11 @@ TEST(PlayerRootStoredPlane, TheStoredPlaneIsShownWithTheShieldsOnIt) {
     EXPECT_FALSE(root.Planes[0].PlaneRoot->gameObject().activeSelf());
     EXPECT_EQ(root.ShieldsRoot->transform().parent(), root.Ship);
     EXPECT_EQ(root.ShieldsRoot->transform().localPosition(), glm::vec3(0));
+    EXPECT_EQ(root.Shooter->PlaneRenderer, static_cast<host::Renderer*>(root.Planes[3].BlinkRenderer));
+    EXPECT_EQ(root.Shooter->Airplane, root.Planes[3].ShootPosition);
 
     root.SetPlane(1);
+    EXPECT_EQ(root.Shooter->Airplane, root.Planes[1].ShootPosition);
     EXPECT_EQ(root.Ship, root.Planes[1].PlaneRoot);
     EXPECT_EQ(root.ShieldsRoot->transform().parent(), root.Ship);
     EXPECT_FALSE(root.Planes[3].PlaneRoot->gameObject().activeSelf());
