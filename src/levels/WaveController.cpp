@@ -19,6 +19,8 @@
 #include "persistence/SaveGame.hpp"
 #include "pickups/CollectableCoin.hpp"
 #include "pickups/EndlessColorChanger.hpp"
+#include "run/AudioSwicher.hpp"
+#include "run/CommonNote.hpp"
 #include "run/UIController.hpp"
 #include "services/CustomAnalytics.hpp"
 #include "services/GameCenter.hpp"
@@ -41,6 +43,10 @@ bool Flag(bool (UIController::*flag)() const) {
 
 void Play(host::AudioSource* source) {
     if (source) source->Play();
+}
+
+void SwitchMusic(AudioSwicher::AUDIO_TYPE type, float seconds) {
+    if (AudioSwicher::Instance) AudioSwicher::Instance->SwichAudio(type, seconds);
 }
 
 // The camera shake of the level's big moments, straight down the screen.
@@ -102,6 +108,7 @@ void WaveController::Start() {
     if (GoalTrigger) GoalTrigger->SetActive(false);
 
     Distance = static_cast<float>(GetCurrentDistance());
+    if (AudioSwicher::Instance) AudioSwicher::Instance->StartAudios();
 }
 
 void WaveController::OnDestroy() {
@@ -275,6 +282,7 @@ void WaveController::ResetShownWaves() {
 void WaveController::StartBoss() {
     if (UIController::Instance) UIController::Instance->SetWaveAppearing(true);
     Play(WaveAudio);
+    SwitchMusic(AudioSwicher::AUDIO_TYPE::Molli, 0.8f);
     Shake(1);
     if (SaveGame* save = SaveGame::Instance) {
         save->TotalKillCounter += save->KillCounter;
@@ -321,6 +329,7 @@ void WaveController::CompleteBossLevel() {
     SaveGame* save = SaveGame::Instance;
     const WaveLevel* level = CurrentLevel();
     if (save) ++save->BossCounter;
+    if (CommonNote::Instance) CommonNote::Instance->ShowNote((level ? level->Name : std::string()) + " BEATED");
     if (level && !level->Name.empty() && std::isdigit(static_cast<unsigned char>(level->Name.front())))
         if (GameCenter::Instance) GameCenter::Instance->SubmitBossAchievement(level->Name.front() - '0');
     if (save) {
@@ -329,6 +338,7 @@ void WaveController::CompleteBossLevel() {
     }
     Play(BossAudio);
     Play(WaveAudio);
+    SwitchMusic(AudioSwicher::AUDIO_TYPE::Duuri, 0.5f);
     SendCompletedEvent();
     Shake(1);
     BossMode = false;
