@@ -86,7 +86,7 @@ void WaveController::Awake() {
     CheckpointDistances.reserve(Levels.size());
     for (std::size_t i = 0; i < Levels.size(); ++i) {
         int waves = static_cast<int>(Levels[i].LevelWaves.size());
-        int distance = waves * static_cast<int>(WaveCheckpointUnits) / 4;
+        int distance = waves * WaveCheckpointUnits / 4;
         if (i > 0) distance += CheckpointDistances[i - 1];
         CheckpointDistances.push_back(distance);
     }
@@ -125,18 +125,18 @@ const WaveLevel* WaveController::CurrentLevel() const {
     return &Levels[static_cast<std::size_t>(level)];
 }
 
-int WaveController::GetCurrentDistance() const {
-    int level = currentLevelNumber();
-    if (level <= 0) return 0;
-    std::size_t i = static_cast<std::size_t>(level - 1);
-    return i < CheckpointDistances.size() ? CheckpointDistances[i] : (CheckpointDistances.empty() ? 0 : CheckpointDistances.back());
+int WaveController::CheckpointAt(int level) const {
+    if (CheckpointDistances.empty() || level < 0) return 0;
+    const auto i = static_cast<std::size_t>(level);
+    return i < CheckpointDistances.size() ? CheckpointDistances[i] : CheckpointDistances.back();
 }
 
-int WaveController::GetTargetDistance() const {
-    int level = std::max(currentLevelNumber(), 0);
-    std::size_t i = static_cast<std::size_t>(level);
-    return i < CheckpointDistances.size() ? CheckpointDistances[i] : (CheckpointDistances.empty() ? 0 : CheckpointDistances.back());
+int WaveController::GetCurrentDistance() const {
+    const int level = currentLevelNumber();
+    return level <= 0 ? 0 : CheckpointAt(level - 1);
 }
+
+int WaveController::GetTargetDistance() const { return CheckpointAt(currentLevelNumber()); }
 
 int WaveController::GetPlaneDistance() const {
     if (PlaneDistances.empty()) return 0;

@@ -33,7 +33,7 @@ public:
     static constexpr float BossSlideWait = 1.2f;      // before the slide-in starts
     static constexpr float WaveStartX = 15.5f;        // where a sliding or first wave begins
     static constexpr float GoalX = 26.0f;             // the goal's place on the last wave
-    static constexpr float WaveCheckpointUnits = 33;  // distance of four waves
+    static constexpr int WaveCheckpointUnits = 33;    // distance of four waves
     static constexpr float PlaneDistanceScale = 0.25f;
     static constexpr float PlaneDistanceStep = 60;    // between planes beyond the table
     static constexpr float DefaultItemsValue = 30;    // the items upgrade value until the guns provide it
@@ -112,6 +112,8 @@ private:
     glm::vec3 SlideOrigin() const;
     host::Sequence SlideIn(float waitBeforeStart);
     int StoredTries() const;
+    // CheckpointDistances[level], the last entry beyond the list, 0 without levels.
+    int CheckpointAt(int level) const;
     static std::string TriesKey(int level);
 
     LevelStorage* storage_ = nullptr;
