@@ -4,6 +4,7 @@
 #include "host/data/Content.hpp"
 #include "host/data/JsonFieldReader.hpp"
 #include "host/data/ObjectBuilder.hpp"
+#include "levels/WaveController.hpp"
 
 #include <fmt/format.h>
 
@@ -75,6 +76,15 @@ bool ReadLevel(host::Content& content, const std::string& levelName, host::Trans
         std::string name = fmt::format("{} wave {}", levelName, i + 1);
         level.LevelWaves.push_back(
             BuildWave(content, file, (*waves)[i], fmt::format("/Waves/{}", i), name, parent, errors));
+    }
+    // The goal rides on the last wave and reaches the plane once the wave is at -GoalX: a
+    // wave hidden before that would leave the level without an end.
+    if (!level.IsBoss && !level.LevelWaves.empty()) {
+        const float endX = level.LevelWaves.back()->EndPosition.x;
+        if (endX + 0.5f >= -WaveController::GoalX)
+            errors.push_back(fmt::format("{}: /Waves/{}/EndPosition: the last wave hides at x = {} before its goal "
+                                         "line reaches the plane; end it below x = {}",
+                                         file, level.LevelWaves.size() - 1, endX + 0.5f, -WaveController::GoalX - 0.5f));
     }
     return true;
 }

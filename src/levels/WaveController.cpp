@@ -1,5 +1,7 @@
 #include "levels/WaveController.hpp"
 
+#include "aircraft/CameraShake.hpp"
+#include "aircraft/Follow.hpp"
 #include "combat/BossWeaponGenerator.hpp"
 #include "combat/BulletBehaviour.hpp"
 #include "decor/BackgroundMove.hpp"
@@ -17,6 +19,8 @@
 #include "persistence/SaveGame.hpp"
 #include "pickups/CollectableCoin.hpp"
 #include "pickups/EndlessColorChanger.hpp"
+#include "run/AudioSwicher.hpp"
+#include "run/CommonNote.hpp"
 #include "run/UIController.hpp"
 #include "services/CustomAnalytics.hpp"
 #include "services/GameCenter.hpp"
@@ -39,6 +43,15 @@ bool Flag(bool (UIController::*flag)() const) {
 
 void Play(host::AudioSource* source) {
     if (source) source->Play();
+}
+
+void SwitchMusic(AudioSwicher::AUDIO_TYPE type, float seconds) {
+    if (AudioSwicher::Instance) AudioSwicher::Instance->SwichAudio(type, seconds);
+}
+
+// The camera shake of the level's big moments, straight down the screen.
+void Shake(float seconds) {
+    if (CameraShake::Instance) CameraShake::Instance->StartShake(seconds, {0, -0.6f, 0});
 }
 
 }  // namespace
@@ -73,7 +86,7 @@ void WaveController::Awake() {
     CheckpointDistances.reserve(Levels.size());
     for (std::size_t i = 0; i < Levels.size(); ++i) {
         int waves = static_cast<int>(Levels[i].LevelWaves.size());
-        int distance = waves * static_cast<int>(WaveCheckpointUnits) / 4;
+        int distance = waves * WaveCheckpointUnits / 4;
         if (i > 0) distance += CheckpointDistances[i - 1];
         CheckpointDistances.push_back(distance);
     }
@@ -95,6 +108,7 @@ void WaveController::Start() {
     if (GoalTrigger) GoalTrigger->SetActive(false);
 
     Distance = static_cast<float>(GetCurrentDistance());
+    if (AudioSwicher::Instance) AudioSwicher::Instance->StartAudios();
 }
 
 void WaveController::OnDestroy() {
@@ -111,18 +125,18 @@ const WaveLevel* WaveController::CurrentLevel() const {
     return &Levels[static_cast<std::size_t>(level)];
 }
 
-int WaveController::GetCurrentDistance() const {
-    int level = currentLevelNumber();
-    if (level <= 0) return 0;
-    std::size_t i = static_cast<std::size_t>(level - 1);
-    return i < CheckpointDistances.size() ? CheckpointDistances[i] : (CheckpointDistances.empty() ? 0 : CheckpointDistances.back());
+int WaveController::CheckpointAt(int level) const {
+    if (CheckpointDistances.empty() || level < 0) return 0;
+    const auto i = static_cast<std::size_t>(level);
+    return i < CheckpointDistances.size() ? CheckpointDistances[i] : CheckpointDistances.back();
 }
 
-int WaveController::GetTargetDistance() const {
-    int level = std::max(currentLevelNumber(), 0);
-    std::size_t i = static_cast<std::size_t>(level);
-    return i < CheckpointDistances.size() ? CheckpointDistances[i] : (CheckpointDistances.empty() ? 0 : CheckpointDistances.back());
+int WaveController::GetCurrentDistance() const {
+    const int level = currentLevelNumber();
+    return level <= 0 ? 0 : CheckpointAt(level - 1);
 }
+
+int WaveController::GetTargetDistance() const { return CheckpointAt(currentLevelNumber()); }
 
 int WaveController::GetPlaneDistance() const {
     if (PlaneDistances.empty()) return 0;
@@ -133,9 +147,9 @@ int WaveController::GetPlaneDistance() const {
 }
 
 float WaveController::ScreenRatio() const {
+    if (Follow::Instance) return Follow::Instance->Ratio;
     const host::Screen& screen = engine().Get<host::Screen>();
-    if (screen.height <= 0) return 1;
-    return 2 - 1.7777778f * static_cast<float>(screen.width) / static_cast<float>(screen.height);
+    return Follow::RatioFor(screen.width, screen.height);
 }
 
 LevelStorage::LevelDetails* WaveController::GetLevelDetails(int i) const {
@@ -268,6 +282,8 @@ void WaveController::ResetShownWaves() {
 void WaveController::StartBoss() {
     if (UIController::Instance) UIController::Instance->SetWaveAppearing(true);
     Play(WaveAudio);
+    SwitchMusic(AudioSwicher::AUDIO_TYPE::Molli, 0.8f);
+    Shake(1);
     if (SaveGame* save = SaveGame::Instance) {
         save->TotalKillCounter += save->KillCounter;
         save->KillCounter = 0;
@@ -313,6 +329,7 @@ void WaveController::CompleteBossLevel() {
     SaveGame* save = SaveGame::Instance;
     const WaveLevel* level = CurrentLevel();
     if (save) ++save->BossCounter;
+    if (CommonNote::Instance) CommonNote::Instance->ShowNote((level ? level->Name : std::string()) + " BEATED");
     if (level && !level->Name.empty() && std::isdigit(static_cast<unsigned char>(level->Name.front())))
         if (GameCenter::Instance) GameCenter::Instance->SubmitBossAchievement(level->Name.front() - '0');
     if (save) {
@@ -321,7 +338,9 @@ void WaveController::CompleteBossLevel() {
     }
     Play(BossAudio);
     Play(WaveAudio);
+    SwitchMusic(AudioSwicher::AUDIO_TYPE::Duuri, 0.5f);
     SendCompletedEvent();
+    Shake(1);
     BossMode = false;
     if (UIController::Instance) UIController::Instance->LevelCompleted();
     if (save) save->SaveStats();
@@ -330,6 +349,7 @@ void WaveController::CompleteBossLevel() {
 
 void WaveController::LevelPassed() {
     if (UIController::Instance) UIController::Instance->SetWaveAppearing(true);
+    Shake(1.5f);
     if (GoalTrigger) GoalTrigger->transform().SetParent(&transform());
     SendCompletedEvent();
     ResetShownWaves();

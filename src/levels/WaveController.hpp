@@ -33,7 +33,7 @@ public:
     static constexpr float BossSlideWait = 1.2f;      // before the slide-in starts
     static constexpr float WaveStartX = 15.5f;        // where a sliding or first wave begins
     static constexpr float GoalX = 26.0f;             // the goal's place on the last wave
-    static constexpr float WaveCheckpointUnits = 33;  // distance of four waves
+    static constexpr int WaveCheckpointUnits = 33;    // distance of four waves
     static constexpr float PlaneDistanceScale = 0.25f;
     static constexpr float PlaneDistanceStep = 60;    // between planes beyond the table
     static constexpr float DefaultItemsValue = 30;    // the items upgrade value until the guns provide it
@@ -100,7 +100,8 @@ public:
     // The name and details of the level-completed analytics event.
     std::string CompletedEventName() const;
     host::Json::Value CompletedEventDetails() const;
-    // The camera follower's screen ratio: 1 on a 16:9 portrait screen, more on taller ones.
+    // The camera follower's screen ratio (from the screen when there is no follower): 1 on a
+    // 16:9 portrait screen, more on taller ones.
     float ScreenRatio() const;
 
 private:
@@ -111,6 +112,8 @@ private:
     glm::vec3 SlideOrigin() const;
     host::Sequence SlideIn(float waitBeforeStart);
     int StoredTries() const;
+    // CheckpointDistances[level], the last entry beyond the list, 0 without levels.
+    int CheckpointAt(int level) const;
     static std::string TriesKey(int level);
 
     LevelStorage* storage_ = nullptr;

@@ -33,7 +33,10 @@ void CheckpointTrigger::OnTriggerEnter(host::Collider& other) {
 
 void CheckpointTrigger::Update() {
     if (hit_ || (UIController::Instance && UIController::Instance->Paused())) return;
-    if (PlayerRoot::Instance && PlayerRoot::Instance->transform().position().x > transform().position().x) Pass();
+    const PlayerRoot* plane = PlayerRoot::Instance;
+    if (!plane) return;
+    const host::Transform& ship = plane->Ship ? *plane->Ship : plane->transform();
+    if (ship.position().x > transform().position().x) Pass();
 }
 
 void CheckpointTrigger::Pass() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "host/core/Behaviour.hpp"
+#include "run/GameTips.hpp"
 
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ public:
     host::Animator* LoadingAnimator = nullptr;
     std::string LoadingClip = "Loading";  // the state to play
     host::Text* TipText = nullptr;
-    std::vector<std::string> GameTips;
+    std::vector<std::string> GameTips = game::GameTips::English();  // scene data may list others
 
     void Bind(host::Fields& f) override;
     void Awake() override;

@@ -7,6 +7,7 @@
 #include "host/platform/Platform.hpp"
 #include "persistence/GameDataController.hpp"
 #include "persistence/SaveGame.hpp"
+#include "services/GameCenter.hpp"
 
 namespace game {
 
@@ -21,7 +22,7 @@ void Splash::OnDestroy() {
         GameDataController::Disconnect();
 }
 
-void Splash::Start() { makeServiceConnection_ = GameDataController::Exists("STORAGE_CONNECT"); }
+void Splash::Start() { makeServiceConnection_ = GameDataController::Exists(GameCenter::kConnectKey); }
 
 void Splash::Update() {
     if (timer_ < kWait) {
@@ -31,7 +32,13 @@ void Splash::Update() {
     }
     if (done_ || !loader_ || !loader_->isDone) return;
     done_ = true;
-    if (makeServiceConnection_) log().Info("Splash: no game services to sign in to yet");
+    // Signed in before: sign in again, now that the game scene's services are up.
+    if (makeServiceConnection_) {
+        if (GameCenter::Instance)
+            GameCenter::Instance->Authenticate();
+        else
+            log().Info("Splash: no game services to sign in to");
+    }
     host::Destroy(gameObject());
 }
 

@@ -73,7 +73,7 @@ TEST_F(LevelLoaderTest, ProblemsNameTheFileAndTheValueAndLevelsKeepTheirNumbers)
          {"levels/broken.json: /extra: unknown member", "levels/broken.json: /levels/2: expected the name of a level file",
           "levels/bad.json: /LevelSpeed", "levels/bad.json: /Speed", "levels/bad.json: /Waves/0/Objects/0/template",
           "levels/bad.json: /Waves/0/Objects/1/Position", "levels/bad.json: /Waves/1/EndPosition",
-          "levels/bad.json: /Waves/1/Objects: expected a list of objects", "levels/bad.json: /Waves/2/Place",
+          "levels/bad.json: /Waves/1/Objects: expected a list of objects", "levels/bad.json: /Waves/2/Place", "levels/bad.json: /Waves/2/EndPosition: the last wave hides",
           "nowhere.json"})
         EXPECT_TRUE(HasError(fragment)) << "no error with " << fragment;
 

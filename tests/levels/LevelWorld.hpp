@@ -1,15 +1,19 @@
 #pragma once
 // A scene for the wave controller built in code: the save record, a bare run controller for
-// its flags, the plane at the origin and a wave controller whose levels are given by their
+// its flags, the plane at the origin, the camera shake, the music switcher, the note and a wave controller whose levels are given by their
 // wave counts, every wave an empty default-placed WaveDetails. The goal line, flying coin
 // and gun pickup come from the shipped templates.
+#include "aircraft/CameraShake.hpp"
 #include "aircraft/PlayerRoot.hpp"
 #include "host/platform/Platform.hpp"
 #include "host/platform/ScriptedAnalytics.hpp"
 #include "host/render/Screen.hpp"
 #include "levels/WaveController.hpp"
 #include "persistence/ConnectedStore.hpp"
+#include "host/ui/Text.hpp"
 #include "persistence/SaveGame.hpp"
+#include "run/AudioSwicher.hpp"
+#include "run/CommonNote.hpp"
 #include "run/UIController.hpp"
 #include "services/GameCenter.hpp"
 #include "support/TestWorld.hpp"
@@ -31,6 +35,11 @@ public:
         gameCenter = &services.AddComponent<game::GameCenter>();
         ui = &Create("Canvas").AddComponent<game::UIController>();
         plane = &Create("Plane").AddComponent<game::PlayerRoot>();
+        shake = &Create("CameraRig").AddComponent<game::CameraShake>();
+        music = &Create("Music").AddComponent<game::AudioSwicher>();
+        host::GameObject& noteGo = Create("Note");
+        note = &noteGo.AddComponent<game::CommonNote>();
+        note->NoteText = &noteGo.AddComponent<host::Text>();
 
         host::GameObject& root = scene.CreateDormant("Waves");
         waves = &root.AddComponent<game::WaveController>();
@@ -88,6 +97,9 @@ public:
     game::GameCenter* gameCenter = nullptr;
     game::UIController* ui = nullptr;
     game::PlayerRoot* plane = nullptr;
+    game::CameraShake* shake = nullptr;
+    game::AudioSwicher* music = nullptr;
+    game::CommonNote* note = nullptr;
     game::WaveController* waves = nullptr;
 };
 

@@ -231,6 +231,7 @@ TEST(WaveControllerPassed, LevelPassedStoresTheRecordResetsTheWavesAndTakesTheGo
 
     world.waves->LevelPassed();
     EXPECT_TRUE(world.ui->WaveAppearing());
+    EXPECT_FLOAT_EQ(world.shake->ShakeTimeMax, 1.5f);
     EXPECT_EQ(world.waves->GoalTrigger->transform().parent(), &world.waves->transform());
     EXPECT_FALSE(LevelWorld::Shown(world.Wave(1, 0)));
     EXPECT_FALSE(LevelWorld::Shown(world.Wave(1, 1)));
@@ -264,6 +265,9 @@ TEST(WaveControllerBoss, TheBossWaveSlidesInAndDoesNotScroll) {
     world.StartLevel(0);
     EXPECT_TRUE(world.waves->BossMode);
     EXPECT_TRUE(world.ui->WaveAppearing());
+    EXPECT_FLOAT_EQ(world.shake->ShakeTimeMax, 1);
+    EXPECT_EQ(world.shake->ShakeVector, glm::vec3(0, -0.6f, 0));
+    EXPECT_EQ(world.music->MusicType, game::AudioSwicher::AUDIO_TYPE::Molli);
     EXPECT_FLOAT_EQ(world.waves->Speed, 5);
     EXPECT_FLOAT_EQ(LevelWorld::X(boss), 31.5f);
 
@@ -295,6 +299,8 @@ TEST(WaveControllerBoss, TheBossAchievementFollowsTheFirstDigitOfTheLevelName) {
         world.waves->CurrentWaveCounter = 0;
         world.waves->NextWave();  // the boss died
         EXPECT_EQ(world.gameCenter->submittedBosses(), c.submitted) << c.name;
+        EXPECT_EQ(world.note->NoteText->text(), std::string(c.name) + " BEATED");
+        EXPECT_EQ(world.music->MusicType, game::AudioSwicher::AUDIO_TYPE::Duuri);
         EXPECT_EQ(world.save->BossCounter, 1);
         EXPECT_EQ(world.save->TotalKillCounter, 12);
         EXPECT_EQ(world.save->KillCounter, 0);

@@ -3,6 +3,7 @@
 #include "host/data/SceneLoader.hpp"
 #include "host/platform/Platform.hpp"
 #include "run/UIController.hpp"
+#include "services/GameCenter.hpp"
 #include "support/UiWorld.hpp"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,10 @@ TEST(Splash, LoadsTheGameSceneAfterAMomentAndGoesAway) {
         world.Run(0.5f);
         EXPECT_NE(game::UIController::Instance, nullptr);
         EXPECT_EQ(splash->Find("Splash", true), nullptr);
-        EXPECT_EQ(world.engine.log().Contains("no game services to sign in to"), signedInBefore);
+        // The game scene brings the game services: a remembered sign-in signs in again.
+        ASSERT_NE(game::GameCenter::Instance, nullptr);
+        EXPECT_EQ(game::GameCenter::Instance->LoggedIn, signedInBefore);
+        EXPECT_FALSE(world.engine.log().Contains("no game services to sign in to"));
     }
 }
 
