@@ -213,7 +213,7 @@ float AutoPlayer::ChooseLane(const glm::vec3& ship) {
         if (enemy->Destroyed || !Shown(&enemy->Ship->gameObject())) continue;
         const glm::vec3 p = enemy->Ship->position();
         const float ahead = p.x - ship.x;
-        if (ahead < 3 || ahead > kTargetReach || dynamic_cast<const game::RammerEnemy*>(enemy)) continue;
+        if (ahead < kTargetNear || ahead > kTargetReach || dynamic_cast<const game::RammerEnemy*>(enemy)) continue;
         if (ahead < nearest) {
             nearest = ahead;
             targetZ = std::clamp(p.z, -kLaneHalfWidth, kLaneHalfWidth);

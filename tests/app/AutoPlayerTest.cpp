@@ -46,8 +46,9 @@ TEST_P(AutoPlay, WinsTheFirstLevelFromAFreshStart) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AutoPlay, ::testing::Values(1u, 2u, 3u));
 
-// Crushers dropped into the plane's lane and rammers sent after it during level 1: the bot
-// steers clear of them. The plane gets a hit body here, as the contact rules need one.
+// Level 1 with its own enemies and crusher, and more crushers dropped into the plane's lane
+// and rammers sent after it: the bot steers clear of them all. The plane gets a hit body here,
+// as the contact rules need one.
 class AutoPlayDodging : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(AutoPlayDodging, SteersAwayFromCrushersAndRammers) {
