@@ -3,9 +3,10 @@
 // the laser), re-fired as soon as one is spent. The enemies stand over two screens of the
 // field; those killed come back once a second, as waves restarting would bring them.
 //
-// BM_CombatFrame builds the bodies in code, colliders without meshes: the combat rules, their
-// contacts and the callbacks. BM_CombatFrameShippedLooks spawns the shipped templates, so the
-// frame also keeps the renderers' visibility and the hit sounds of the health bars.
+// BM_CombatFrame builds the bodies in code, colliders without meshes and no coins: the combat
+// rules, their contacts and the callbacks. BM_CombatFrameShippedLooks spawns the shipped
+// templates and drops coins, so the frame also keeps the renderers' visibility and the hit
+// sounds of the health bars.
 #include "AllocationCounter.hpp"
 #include "aircraft/Follow.hpp"
 #include "aircraft/PlayerRoot.hpp"
@@ -139,7 +140,8 @@ Level BuildLevel(bool shippedLooks) {
     services.AddComponent<game::SaveGame>();
     services.AddComponent<game::ComboController>();
     services.AddComponent<game::ScoreEffectController>();
-    services.AddComponent<game::ObjectSpawner>().Collectable = host::TemplateRef{"DroppedCoin"};
+    // Coins are drawn things: only the shipped looks drop them.
+    if (shippedLooks) services.AddComponent<game::ObjectSpawner>().Collectable = host::TemplateRef{"DroppedCoin"};
     scene.Awaken(services);
     game::UIController& ui = scene.CreateObject("Canvas").AddComponent<game::UIController>();
 
