@@ -1,7 +1,10 @@
 #include "combat/CombatWorld.hpp"
 #include "combat/DestroyOnContact.hpp"
 #include "combat/DiagonalEnemy.hpp"
+#include "combat/EnemyAnimationControl.hpp"
+#include "combat/EnemyKiller.hpp"
 #include "combat/EnemySideMove.hpp"
+#include "host/anim/Animator.hpp"
 #include "combat/MovingEnemy.hpp"
 #include "combat/RammerEnemy.hpp"
 #include "combat/ThreeSixtyEnemy.hpp"
@@ -164,6 +167,54 @@ TEST(EnemySideMoveTest, SlidesBetweenTheEndsAlongItsVectorOnly) {
     EXPECT_NEAR(maxZ, 4, 0.5f);
     EXPECT_EQ(go.transform().localPosition().x, 8);
     EXPECT_EQ(go.transform().localPosition().y, 1);
+}
+
+TEST(EnemyKillerTest, HitsThePlaneOnContactAtMostOnceInTwoUnpausedSeconds) {
+    CombatWorld world;
+    host::GameObject& wing = world.Create("Wing", world.player->Ship);
+    auto& planeBody = wing.AddComponent<host::SphereCollider>();
+    auto& crateBody = world.Create("Crate").AddComponent<host::BoxCollider>();
+    auto& killer = world.Create("Killer").AddComponent<game::EnemyKiller>();
+
+    killer.OnTriggerEnter(crateBody);
+    EXPECT_FALSE(killer.hitPending());
+    killer.OnTriggerEnter(planeBody);
+    EXPECT_TRUE(killer.hitPending());
+    killer.SetPaused(true);
+    world.Run(3.0f);
+    EXPECT_TRUE(killer.hitPending());  // paused time does not count
+    killer.SetPaused(false);
+    world.Run(1.9f);
+    EXPECT_TRUE(killer.hitPending());
+    world.Run(0.2f);
+    EXPECT_FALSE(killer.hitPending());
+}
+
+TEST(EnemyAnimationControlTest, StartsTheAnimatorAfterItsWaitAndHoldsItInTimeFreeze) {
+    CombatWorld world;
+    host::GameObject& go = world.scene.CreateDormant("Animated", &world.wave->transform());
+    auto& animator = go.AddComponent<host::Animator>();
+    animator.Speed = 1.5f;
+    auto& control = go.AddComponent<game::EnemyAnimationControl>();
+    control.WaitTimeBefeforeStart = 1;
+    world.scene.Awaken(go);
+    EXPECT_FALSE(animator.enabled());
+    world.Run(0.9f);
+    EXPECT_FALSE(animator.enabled());
+    world.Run(0.2f);
+    EXPECT_TRUE(animator.enabled());
+
+    world.ui->SetBoomTime(true);
+    world.Step();
+    EXPECT_FLOAT_EQ(animator.Speed, 0);
+    world.ui->SetBoomTime(false);
+    world.Step();
+    EXPECT_FLOAT_EQ(animator.Speed, 1.5f);
+
+    control.Reset();
+    EXPECT_FALSE(animator.enabled());
+    world.Run(1.1f);
+    EXPECT_TRUE(animator.enabled());
 }
 
 }  // namespace
