@@ -4,6 +4,8 @@
 #include "aircraft/GunController.hpp"
 #include "aircraft/PlaneDetails.hpp"
 #include "aircraft/PlayerRoot.hpp"
+#include "combat/BulletBehaviour.hpp"
+#include "combat/MissileBullet.hpp"
 #include "host/anim/Animator.hpp"
 #include "host/audio/AudioSource.hpp"
 #include "host/core/Log.hpp"
@@ -70,6 +72,8 @@ void ShooterTester::Bind(host::Fields& f) {
 void ShooterTester::Awake() {
     Instance = this;
     SpawnPool(missile, kMissileAmount, missiles_);
+    for (std::size_t i = 0; i < missiles_.size(); ++i)  // the salvo's place: left pair, right pair
+        if (auto* m = missiles_[i]->GetComponent<MissileBullet>()) m->Index = static_cast<int>(i);
     SpawnPool(spreadBullet, kSpreadAmount, spreadBullets_);
     SpawnPool(pulse, kPulseAmount, pulses_);
     SetShields(true);
@@ -217,6 +221,7 @@ void ShooterTester::Shoot(float delta) {
             p.z = random().Range(p.z - kBulletSpread, p.z + kBulletSpread);
             b.transform().SetPosition(p);
             b.SetActive(true);
+            if (auto* flight = b.GetComponent<BulletBehaviour>()) flight->Shoot(GunType::Automatic);
         }
         ++bulletNumber_;
     }
@@ -233,10 +238,8 @@ void ShooterTester::EnableBullet(host::GameObject& object, GunType type, bool sh
     object.SetActive(false);
     object.transform().SetPosition(FiringPoint());
     object.SetActive(true);
-    // Launching belongs to the projectile's own behaviour; until projectiles fly by
-    // themselves, a launched copy waits at the firing point.
-    (void)type;
-    (void)shoot;
+    if (!shoot) return;  // the spread shot goes off where it stands
+    if (auto* flight = object.GetComponent<BulletBehaviour>()) flight->Shoot(type);
 }
 
 // ---- special guns -----------------------------------------------------------------------
@@ -415,8 +418,18 @@ void ShooterTester::Reset() {
     idleTimer_ = kResetIdle;
     SetShields(false);
     for (auto* pool : {&bullets_, &missiles_, &spreadBullets_, &pulses_})
-        for (host::GameObject* go : *pool) go->SetActive(false);
-    if (laser_) laser_->SetActive(false);
+        for (host::GameObject* go : *pool) Spend(*go);
+    if (laser_) Spend(*laser_);
+}
+
+// A projectile still in flight is spent through its own behaviour, so it leaves no
+// half-run hit behind; one without a behaviour just hides.
+void ShooterTester::Spend(host::GameObject& projectile) {
+    if (!projectile.activeSelf()) return;
+    if (auto* flight = projectile.GetComponent<BulletBehaviour>(); flight && flight->isActiveAndEnabled())
+        flight->DestroyBullet(0);
+    else
+        projectile.SetActive(false);
 }
 
 HOST_REGISTER_COMPONENT(ShooterTester);

@@ -83,6 +83,7 @@ public:
     // Hit count from the shields track; unless `start`, the shields show for 3 s.
     void SetShields(bool start);
     // Places a pooled projectile at the firing point and shows it.
+    void Spend(host::GameObject& projectile);
     void EnableBullet(host::GameObject& object, GunType type, bool shoot);
     // The aircraft is hit (by enemy shots, beams and rammers; where does not matter).
     void HitOnPlayer();

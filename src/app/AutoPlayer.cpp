@@ -182,7 +182,8 @@ void AutoPlayer::CollectThreats(const glm::vec3& ship, float dt) {
         threats_.push_back({p, velocity, halfSize, &t});
     };
     for (const game::EnemyBase* enemy : engine_.Get<game::EnemyRoster>().enemies()) {
-        if (enemy->Destroyed || !Shown(&enemy->Ship->gameObject())) continue;
+        // A dying enemy still hurts on contact until its body goes: only the shown body counts.
+        if (!Shown(&enemy->Ship->gameObject())) continue;
         const float half = dynamic_cast<const game::RammerEnemy*>(enemy) ? kRammerHalfSize : kBodyHalfSize;
         add(*enemy->Ship, glm::vec2(half));
     }

@@ -29,7 +29,7 @@ public:
     static constexpr float kLookAhead = 9;         // how far ahead a body is in the way
     static constexpr float kForesight = 2.0f;      // seconds the threats are followed ahead
     static constexpr float kForesightStep = 0.1f;
-    static constexpr float kLaneSpeed = 9;         // how fast the plane reaches a lane, units a second
+    static constexpr float kLaneSpeed = 10;        // how fast the plane reaches a lane, units a second
     static constexpr float kTargetReach = 26;      // how far ahead an enemy is worth chasing
     static constexpr float kTargetNear = 10;       // nearer ones are left to the bullets already on their way
     static constexpr float kLaneHalfWidth = 7;     // the lateral band the bot steers in

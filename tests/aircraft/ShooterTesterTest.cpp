@@ -53,10 +53,12 @@ TEST(ShooterBasicGun, StaysSilentForTwoSecondsThenFiresFromThePoolAtTheFiringPoi
     w.Build();
     w.Run(1.9f);
     EXPECT_EQ(w.ShownCount(w.shooter->bullets()), 0);
-    w.Run(0.2f);
+    for (int i = 0; i < 12 && w.ShownCount(w.shooter->bullets()) == 0; ++i) w.Step();
     ASSERT_EQ(w.ShownCount(w.shooter->bullets()), 1);
+    // Launched from the firing point; it may have flown one frame up the screen (+x) already.
     const glm::vec3 p = w.shooter->bullets()[0]->transform().position();
-    EXPECT_FLOAT_EQ(p.x, GunsWorld::kShootPoint.x);
+    EXPECT_GE(p.x, GunsWorld::kShootPoint.x);
+    EXPECT_LE(p.x, GunsWorld::kShootPoint.x + 15.0f / 60.0f + 1e-4f);
     EXPECT_FLOAT_EQ(p.y, GunsWorld::kShootPoint.y);
     EXPECT_NEAR(p.z, GunsWorld::kShootPoint.z, 0.25f);
     EXPECT_TRUE(w.shooter->Bulletsounds->isPlaying());
@@ -75,9 +77,10 @@ TEST(ShooterBasicGun, WithoutAFiringPointOfItsOwnTheChosenPlanesServes) {
     w.shooter->Airplane = nullptr;
     w.shooter->PlaneRenderer = nullptr;
     w.shootPoint->SetLocalPosition({3, 0, 0});
-    w.Run(2.1f);
+    w.Run(1.9f);
+    for (int i = 0; i < 12 && w.ShownCount(w.shooter->bullets()) == 0; ++i) w.Step();
     ASSERT_EQ(w.ShownCount(w.shooter->bullets()), 1);
-    EXPECT_FLOAT_EQ(w.shooter->bullets()[0]->transform().position().x, 3);
+    EXPECT_NEAR(w.shooter->bullets()[0]->transform().position().x, 3, 15.0f / 60.0f + 1e-4f);
 
     w.shooter->HitOnPlayer();
     bool blinkSeen = false;

@@ -44,7 +44,7 @@ TEST_P(AutoPlay, WinsTheFirstLevelFromAFreshStart) {
     EXPECT_EQ(game::SaveGame::Instance->Consensus, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, AutoPlay, ::testing::Values(1u, 2u, 3u));
+INSTANTIATE_TEST_SUITE_P(Seeds, AutoPlay, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
 
 // Level 1 with its own enemies and crusher, and more crushers dropped into the plane's lane
 // and rammers sent after it: the bot steers clear of them all. The plane gets a hit body here,
@@ -97,6 +97,6 @@ TEST_P(AutoPlayDodging, SteersAwayFromCrushersAndRammers) {
     EXPECT_EQ(hits, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, AutoPlayDodging, ::testing::Values(1u, 2u, 3u));
+INSTANTIATE_TEST_SUITE_P(Seeds, AutoPlayDodging, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
 
 }  // namespace

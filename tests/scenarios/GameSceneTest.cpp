@@ -137,7 +137,10 @@ TEST_F(GameScene, APlayerWalksFromConsentThroughALevelAndBackToTheMap) {
     ASSERT_TRUE(Shown("Canvas/VictoryPopUp"));
     EXPECT_FALSE(Shown("Canvas/VictoryPopUp/Panel/ContinueButton"));  // the count runs first
     world.Run(5.0f);
-    EXPECT_EQ(TextOf("Canvas/VictoryPopUp/Panel/ScoreText"), "2500");
+    // The try's score: the 2,500 set above plus what the plane shot on the way.
+    const int score = game::WaveController::Instance->StageScore;
+    EXPECT_GE(score, 2500);
+    EXPECT_EQ(TextOf("Canvas/VictoryPopUp/Panel/ScoreText"), std::to_string(score));
     EXPECT_TRUE(Shown("Canvas/VictoryPopUp/Panel/NoHits"));  // the retry started a clean try
     EXPECT_EQ(game::SaveGame::Instance->Money, 3 * 100 + 200);  // 2500 passes all three thresholds of level 1
     TapOn("Canvas/VictoryPopUp/Panel/ContinueButton");
@@ -145,7 +148,7 @@ TEST_F(GameScene, APlayerWalksFromConsentThroughALevelAndBackToTheMap) {
     EXPECT_FALSE(Shown("Canvas/VictoryPopUp"));
     ASSERT_TRUE(Shown("Canvas/MapScreen"));
     EXPECT_TRUE(ui->Paused());
-    EXPECT_EQ(game::WaveController::Instance->GetLevelDetails(1)->LevelScore, 2500);
+    EXPECT_EQ(game::WaveController::Instance->GetLevelDetails(1)->LevelScore, score);
 
     // The back key on the map asks whether to quit; "NO" keeps playing.
     PressBack();
