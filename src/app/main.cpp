@@ -4,10 +4,38 @@
 #include "app/FrontEnd.hpp"
 #include "host/data/Content.hpp"
 #include "host/data/ValidateContent.hpp"
+#include "levels/LevelLoader.hpp"
 
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every scene, template and level of a content folder; prints one problem a line.
+int Validate(const std::filesystem::path& directory) {
+    std::vector<std::string> errors;
+    host::ValidateContent(directory, errors);
+    {
+        // Levels are built the way the wave controller builds them, in a scratch engine.
+        host::Engine scratch;
+        scratch.log().SetSink(nullptr);
+        host::Content& content = scratch.Get<host::Content>();
+        content.SetDirectory(directory);
+        if (std::filesystem::exists(directory / "levels" / "levels.json")) {
+            host::Scene& scene = scratch.CreateScene("Validate");
+            game::LevelLoader::Load(content, "levels", scene.CreateObject("Levels").transform(), errors);
+        }
+    }
+    for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
+    std::printf("%s: %zu problem(s)\n", directory.string().c_str(), errors.size());
+    return errors.empty() ? 0 : 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli{"Skyrush"};
@@ -23,17 +51,14 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", options.dataDir, "Data folder (default $XDG_DATA_HOME/skyrush)");
     bool autoplay = false;
     cli.add_flag("--autoplay", autoplay, "A bot plays: through the start screen and the map into the next level");
-    bool validate = false;
-    cli.add_flag("--validate", validate, "Check every scene and template of the content folder, then exit");
+    std::string validateDir;
+    CLI::Option* validate =
+        cli.add_option("--validate", validateDir, "Check every scene, template and level of a content folder (default: "
+                                                  "the game's own), then exit")
+            ->expected(0, 1);
     CLI11_PARSE(cli, argc, argv);
 
-    if (validate) {
-        std::vector<std::string> errors;
-        bool ok = host::ValidateContent(host::Content::DefaultDirectory(), errors);
-        for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
-        std::printf("%s: %zu problem(s)\n", host::Content::DefaultDirectory().string().c_str(), errors.size());
-        return ok ? 0 : 1;
-    }
+    if (*validate) return Validate(validateDir.empty() ? host::Content::DefaultDirectory() : std::filesystem::path(validateDir));
 
     if (!size.empty()) {
         int w = 0, h = 0;
