@@ -211,7 +211,8 @@ TEST(ShooterSpecialGuns, SpreadShotsAndPulsesComeFromPoolsOfThreeAndTheLaserIsOn
     EXPECT_EQ(w.ShownCount(w.shooter->spreadBullets()), 3);
     EXPECT_EQ(w.ShownCount(w.shooter->pulses()), 3);
     const glm::vec3 p = w.shooter->spreadBullets()[0]->transform().position();  // the fourth shot reused it
-    EXPECT_FLOAT_EQ(p.x, GunsWorld::kShootPoint.x);
+    EXPECT_GE(p.x, GunsWorld::kShootPoint.x);  // set off from the firing point, drifting up the screen
+    EXPECT_LT(p.x, GunsWorld::kShootPoint.x + 1);
     EXPECT_FLOAT_EQ(p.z, GunsWorld::kShootPoint.z);
     w.FireGun(kLaser);
     EXPECT_TRUE(w.shooter->laserCopy()->activeSelf());
