@@ -53,7 +53,7 @@ void AddText(host::Scene& s, host::Transform& parent, glm::vec2 anchor, glm::vec
     label.FontSize = fontSize;
 }
 
-// The world: 24 x 35 boxes under a camera looking down at a tilt; each shows three faces.
+// The world: 26 x 38 boxes under a camera looking down at a tilt; each shows three faces.
 // The canvas: what the in-game screen and a pop-up over it hold.
 struct BenchScene {
     host::Engine engine;
@@ -78,10 +78,10 @@ struct BenchScene {
         cameraObject.AddComponent<host::Camera>();
 
         worldRoot = &scene.CreateObject("World");
-        for (int x = 0; x < 24; ++x)
-            for (int z = 0; z < 35; ++z) {
+        for (int x = 0; x < 26; ++x)
+            for (int z = 0; z < 38; ++z) {
                 host::GameObject& box = scene.CreateObject("Box", &worldRoot->transform());
-                box.transform().SetPosition({x - 12.0f, 0, z - 14.0f});
+                box.transform().SetPosition({x - 12.5f, 0, z - 14.0f});
                 box.transform().SetLocalScale(glm::vec3(0.7f));
                 box.AddComponent<host::MeshRenderer>().SetColor({0.9f, 0.5f, 0.2f, 1});
             }
