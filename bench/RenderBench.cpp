@@ -126,10 +126,10 @@ void RenderFrames(benchmark::State& state, bool drawWorld, bool drawCanvas) {
     bench.canvasRoot->SetActive(drawCanvas);
     bench.engine.Step(1 / 60.0f);
     app::Renderer renderer(atlas);
-    renderer.Draw(bench.engine, target->renderer(), kWidth, kHeight);
+    renderer.Draw(bench.engine, target->renderer(), kWidth, kHeight, target->surface());
     std::size_t allocations = bench::AllocationCount();
     auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) renderer.Draw(bench.engine, target->renderer(), kWidth, kHeight);
+    for (auto _ : state) renderer.Draw(bench.engine, target->renderer(), kWidth, kHeight, target->surface());
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     double frames = static_cast<double>(state.iterations());
     state.counters["ms_per_frame"] = ms / frames;

@@ -22,8 +22,9 @@ bool Shown(const host::Component& c) { return c.isActiveAndEnabled(); }
 
 Renderer::Renderer(GlyphAtlas& atlas) : atlas_(atlas), painter_(atlas) {}
 
-void Renderer::Draw(host::Engine& engine, SDL_Renderer* target, int width, int height) {
+void Renderer::Draw(host::Engine& engine, SDL_Renderer* target, int width, int height, SDL_Surface* pixels) {
     target_ = target;
+    pixels_ = pixels;
     width_ = width;
     height_ = height;
     triangles_ = 0;
@@ -107,7 +108,7 @@ void Renderer::DrawCamera(host::Engine& engine, const host::Camera& camera, cons
         if (!Shown(*system) || !camera.SeesLayer(system->gameObject().layer())) continue;
         for (const host::Particle& p : system->particles()) world_.AddBillboard(p.position, p.size, system->ColorOf(p));
     }
-    world_.Finish(target_);
+    world_.Finish(target_, pixels_);
     triangles_ += world_.trianglesDrawn();
 
     painter_.Begin(target_);

@@ -38,8 +38,10 @@ public:
                  host::Color emission = host::Color::clear(), const host::Color* fogColor = nullptr);
     // A square facing the camera, size in world units (particles).
     void AddBillboard(const glm::vec3& center, float size, host::Color color);
-    // Sorts and draws everything added since Begin.
-    void Finish(SDL_Renderer* renderer);
+    // Sorts and draws everything added since Begin. `pixels`, when given, is the surface a
+    // software renderer draws into: opaque triangles are then filled straight into it, with
+    // the same pixels as the renderer would give them (see SoftwareFill).
+    void Finish(SDL_Renderer* renderer, SDL_Surface* pixels = nullptr);
 
     int trianglesDrawn() const { return static_cast<int>(order_.size()); }
 
@@ -52,6 +54,7 @@ private:
     SDL_Color Shade(const glm::vec3& normal, const glm::vec3& center, host::Color color, host::Color emission,
                     const host::Color* fogColor) const;
     void Emit(const glm::vec4* clip, int count, SDL_Color color);
+    void FillOpaqueRun(SDL_Renderer* renderer, SDL_Surface* pixels, const SDL_Vertex* vertices, int count);
 
     WorldView view_;
     glm::vec3 toLight_{0, 1, 0};
