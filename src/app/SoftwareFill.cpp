@@ -29,29 +29,63 @@ bool TopLeft(const Fixed& a, const Fixed& b, bool clockwise) {
     return (a.y == b.y && b.x < a.x) || a.y < b.y;
 }
 
-// An edge function along one row: value + step * x, inside while value + step * x + bias >= 0.
-struct Edge {
-    std::int64_t value, step, rowStep, bias;
-    double inverseStep = 0;  // 1 / step: a first guess at the crossing, made exact below
+// n = q * d + r with 0 <= r < d (d > 0): a floating-point guess made exact.
+void FloorDivide(std::int64_t n, std::int64_t d, std::int64_t& q, std::int64_t& r) {
+    q = static_cast<std::int64_t>(static_cast<double>(n) / static_cast<double>(d));
+    r = n - q * d;
+    while (r < 0) {
+        --q;
+        r += d;
+    }
+    while (r >= d) {
+        ++q;
+        r -= d;
+    }
+}
 
-    // Narrows [lo, hi] to the columns inside this edge.
-    void Clamp(std::int64_t& lo, std::int64_t& hi) const {
-        const std::int64_t need = -(value + bias);  // inside while step * x >= need
+// One edge: a pixel at column x of the current row is inside while
+// value + step * x + bias >= 0. Moving down a row adds rowStep to value, so the column where
+// the edge crosses the row moves by a fixed quotient and remainder, kept exactly.
+class Edge {
+public:
+    Edge(std::int64_t value, std::int64_t step, std::int64_t rowStep, std::int64_t bias) : step_(step) {
+        std::int64_t m = value + bias;  // inside while step * x >= -m
         if (step == 0) {
-            if (need > 0) hi = lo - 1;
+            m_ = m;
+            rowStep_ = rowStep;
             return;
         }
-        std::int64_t x = static_cast<std::int64_t>(static_cast<double>(need) * inverseStep);
-        if (step > 0) {  // the first column inside
-            while (step * x < need) ++x;
-            while (step * (x - 1) >= need) --x;
-            lo = std::max(lo, x);
-        } else {  // the last column inside
-            while (step * x < need) --x;
-            while (step * (x + 1) >= need) ++x;
-            hi = std::min(hi, x);
+        d_ = step > 0 ? step : -step;
+        FloorDivide(m, d_, q_, r_);  // a rising edge starts at -q, a falling one ends at q
+        FloorDivide(rowStep, d_, rowQ_, rowR_);
+    }
+
+    // Narrows [lo, hi] to the columns of the current row inside this edge.
+    void Clamp(std::int64_t& lo, std::int64_t& hi) const {
+        if (step_ > 0)
+            lo = std::max(lo, -q_);
+        else if (step_ < 0)
+            hi = std::min(hi, q_);
+        else if (m_ < 0)
+            hi = lo - 1;
+    }
+    void NextRow() {
+        if (step_ == 0) {
+            m_ += rowStep_;
+            return;
+        }
+        q_ += rowQ_;
+        r_ += rowR_;
+        if (r_ >= d_) {
+            r_ -= d_;
+            ++q_;
         }
     }
+
+private:
+    std::int64_t step_;
+    std::int64_t m_ = 0, rowStep_ = 0;                     // a level edge: its value
+    std::int64_t d_ = 1, q_ = 0, r_ = 0, rowQ_ = 0, rowR_ = 0;  // floor(value / |step|) and its remainder
 };
 
 }  // namespace
@@ -93,16 +127,10 @@ bool SoftwareFill::Triangle(const SDL_FPoint& fa, const SDL_FPoint& fb, const SD
     const std::int64_t sign = clockwise ? 1 : -1;
     const std::int64_t px = x0 * 2 + 1, py = y0 * 2 + 1;  // the first pixel centre
     Edge edges[3] = {
-        {Cross(b, c, px, py), (b.y - c.y) * 2, (c.x - b.x) * 2, TopLeft(b, c, clockwise) ? 0 : -1},
-        {Cross(c, a, px, py), (c.y - a.y) * 2, (a.x - c.x) * 2, TopLeft(c, a, clockwise) ? 0 : -1},
-        {Cross(a, b, px, py), (a.y - b.y) * 2, (b.x - a.x) * 2, TopLeft(a, b, clockwise) ? 0 : -1},
+        {sign * Cross(b, c, px, py), sign * (b.y - c.y) * 2, sign * (c.x - b.x) * 2, TopLeft(b, c, clockwise) ? 0 : -1},
+        {sign * Cross(c, a, px, py), sign * (c.y - a.y) * 2, sign * (a.x - c.x) * 2, TopLeft(c, a, clockwise) ? 0 : -1},
+        {sign * Cross(a, b, px, py), sign * (a.y - b.y) * 2, sign * (b.x - a.x) * 2, TopLeft(a, b, clockwise) ? 0 : -1},
     };
-    for (Edge& e : edges) {
-        e.value *= sign;
-        e.step *= sign;
-        e.rowStep *= sign;
-        if (e.step != 0) e.inverseStep = 1.0 / static_cast<double>(e.step);
-    }
 
     const Uint32 pixel = SDL_MapRGBA(surface_->format, color.r, color.g, color.b, color.a);
     auto* row = static_cast<Uint8*>(surface_->pixels) + y0 * surface_->pitch;
@@ -111,7 +139,7 @@ bool SoftwareFill::Triangle(const SDL_FPoint& fa, const SDL_FPoint& fb, const SD
         std::int64_t lo = 0, hi = width - 1;
         for (const Edge& e : edges) e.Clamp(lo, hi);
         if (lo <= hi) std::fill_n(reinterpret_cast<Uint32*>(row) + x0 + lo, hi - lo + 1, pixel);
-        for (Edge& e : edges) e.value += e.rowStep;
+        for (Edge& e : edges) e.NextRow();
         row += surface_->pitch;
     }
     return true;
