@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace app {
 
@@ -69,6 +70,7 @@ SDL_Color ToSdl(host::Color c) { return SDL_Color{ToByte(c.r), ToByte(c.g), ToBy
 WorldPass::WorldPass() {
     vertices_.reserve(3 * 8192);
     order_.reserve(8192);
+    scratch_.reserve(8192);
     sorted_.reserve(3 * 8192);
 }
 
@@ -189,11 +191,9 @@ void WorldPass::Emit(const glm::vec4* clip, int count, SDL_Color color) {
 
 void WorldPass::Finish(SDL_Renderer* renderer, SDL_Surface* pixels) {
     if (order_.empty()) return;
-    // Far to near; ties keep the order they were added in (std::sort, unlike a stable
-    // sort, needs no scratch memory).
-    std::sort(order_.begin(), order_.end(), [](const Projected& x, const Projected& y) {
-        return x.depth != y.depth ? x.depth > y.depth : x.first < y.first;
-    });
+    // Far to near; ties keep the order they were added in. A stable radix sort on the depth
+    // bits gives that order in four passes, with scratch memory kept between frames.
+    SortFarToNear();
     sorted_.clear();
     for (const Projected& p : order_) {
         sorted_.push_back(vertices_[p.first]);
@@ -218,6 +218,28 @@ void WorldPass::Finish(SDL_Renderer* renderer, SDL_Surface* pixels) {
         runStart = runEnd;
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+void WorldPass::SortFarToNear() {
+    // A float's bits, turned so that a larger depth gives a smaller key (-0 counts as 0).
+    auto key = [](float depth) {
+        std::uint32_t bits;
+        float d = depth + 0.0f;
+        std::memcpy(&bits, &d, sizeof bits);
+        std::uint32_t ascending = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+        return ~ascending;
+    };
+    scratch_.resize(order_.size());
+    std::vector<Projected>* from = &order_;
+    std::vector<Projected>* to = &scratch_;
+    for (int shift = 0; shift < 32; shift += 8) {
+        std::uint32_t counts[257] = {};
+        for (const Projected& p : *from) ++counts[((key(p.depth) >> shift) & 0xFFu) + 1];
+        for (int i = 0; i < 256; ++i) counts[i + 1] += counts[i];
+        for (const Projected& p : *from) (*to)[counts[(key(p.depth) >> shift) & 0xFFu]++] = p;
+        std::swap(from, to);
+    }
+    // Four passes leave the result back in order_.
 }
 
 void WorldPass::FillOpaqueRun(SDL_Renderer* renderer, SDL_Surface* pixels, const SDL_Vertex* v, int count) {

@@ -54,12 +54,14 @@ private:
     SDL_Color Shade(const glm::vec3& normal, const glm::vec3& center, host::Color color, host::Color emission,
                     const host::Color* fogColor) const;
     void Emit(const glm::vec4* clip, int count, SDL_Color color);
+    void SortFarToNear();
     void FillOpaqueRun(SDL_Renderer* renderer, SDL_Surface* pixels, const SDL_Vertex* vertices, int count);
 
     WorldView view_;
     glm::vec3 toLight_{0, 1, 0};
     std::vector<SDL_Vertex> vertices_;  // three per triangle, in the order added
     std::vector<Projected> order_;
+    std::vector<Projected> scratch_;  // for sorting
     std::vector<SDL_Vertex> sorted_;
 };
 
