@@ -1,5 +1,7 @@
 #include "app/Painter.hpp"
 
+#include "app/SoftwareFill.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -19,13 +21,14 @@ Painter::Painter(GlyphAtlas& atlas) : atlas_(atlas) {
     scratch_.reserve(256);
 }
 
-void Painter::Begin(SDL_Renderer* renderer) {
+void Painter::Begin(SDL_Renderer* renderer, SDL_Surface* pixels) {
     if (renderer != renderer_)  // textures belong to the renderer that made them
         for (FillTexture& f : fills_) {
             if (f.texture) SDL_DestroyTexture(f.texture);
             f = FillTexture{};
         }
     renderer_ = renderer;
+    pixels_ = pixels;
     vertices_.clear();
 }
 
@@ -37,7 +40,10 @@ void Painter::Flush() {
         vertices_.clear();
         return;
     }
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    if (kind_ == Kind::Opaque && SoftwareFill::Usable(renderer_, pixels_))
+        SoftwareFill(pixels_).OpaqueList(renderer_, vertices_.data(), static_cast<int>(vertices_.size()));
+    else
+        SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
     vertices_.clear();
 }
 

@@ -45,7 +45,7 @@ void Renderer::Draw(host::Engine& engine, SDL_Renderer* target, int width, int h
                     r.x <= 0 && r.y <= 0 && r.x + r.z >= width && r.y + r.w >= height;
     }
     if (!skyHidden) {
-        painter_.Begin(target);
+        painter_.Begin(target, pixels);
         painter_.Gradient({0, 0, float(width), float(height)}, ToSdl(settings->skyTopColor),
                           ToSdl(settings->skyHorizonColor));
         painter_.Flush();
@@ -54,7 +54,7 @@ void Renderer::Draw(host::Engine& engine, SDL_Renderer* target, int width, int h
     if (cameras)
         for (const host::Camera* camera : *cameras) DrawCamera(engine, *camera, settings);
 
-    canvas_.Draw(engine, target, width, height);
+    canvas_.Draw(engine, target, width, height, pixels);
 }
 
 void Renderer::DrawCamera(host::Engine& engine, const host::Camera& camera, const host::RenderSettings* settings) {
@@ -62,7 +62,7 @@ void Renderer::DrawCamera(host::Engine& engine, const host::Camera& camera, cons
     SDL_FRect rect{pixels.x, static_cast<float>(height_) - pixels.y - pixels.w, pixels.z, pixels.w};
     if (rect.w <= 0 || rect.h <= 0) return;
 
-    painter_.Begin(target_);
+    painter_.Begin(target_, pixels_);
     if (camera.clearFlags == host::CameraClearFlags::SolidColor) painter_.Rect(rect, ToSdl(camera.backgroundColor));
     painter_.Flush();
 
@@ -111,7 +111,7 @@ void Renderer::DrawCamera(host::Engine& engine, const host::Camera& camera, cons
     world_.Finish(target_, pixels_);
     triangles_ += world_.trianglesDrawn();
 
-    painter_.Begin(target_);
+    painter_.Begin(target_, pixels_);
     for (const host::TextMesh* text : registry->textMeshes())
         if (Shown(*text) && camera.SeesLayer(text->gameObject().layer())) DrawTextMesh(*text, view);
     painter_.Flush();

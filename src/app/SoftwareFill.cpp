@@ -88,6 +88,38 @@ private:
     std::int64_t d_ = 1, q_ = 0, r_ = 0, rowQ_ = 0, rowR_ = 0;  // floor(value / |step|) and its remainder
 };
 
+bool SameColor(SDL_Color p, SDL_Color q) { return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a; }
+
+bool SameVertex(const SDL_Vertex& p, const SDL_Vertex& q) {
+    return p.position.x == q.position.x && p.position.y == q.position.y && SameColor(p.color, q.color);
+}
+
+// Whether the software renderer takes the triangle `k` that follows `prev` (sharing two of
+// its corners) as the second half of an axis-aligned rectangle of one colour, and that
+// rectangle: the renderer's own test, corner for corner.
+bool RectanglePair(const SDL_Vertex* v, const int* prev, const int* k, SDL_FRect& rect) {
+    auto x = [&](int i) { return v[i].position.x; };
+    auto y = [&](int i) { return v[i].position.y; };
+    int a, b;  // top left and bottom right among the corners of `k`
+    if (x(k[0]) <= x(k[1]) && y(k[0]) <= y(k[1]))
+        a = x(k[0]) <= x(k[2]) && y(k[0]) <= y(k[2]) ? k[0] : k[2];
+    else
+        a = x(k[1]) <= x(k[2]) && y(k[1]) <= y(k[2]) ? k[1] : k[2];
+    if (x(k[0]) >= x(k[1]) && y(k[0]) >= y(k[1]))
+        b = x(k[0]) >= x(k[2]) && y(k[0]) >= y(k[2]) ? k[0] : k[2];
+    else
+        b = x(k[1]) >= x(k[2]) && y(k[1]) >= y(k[2]) ? k[1] : k[2];
+    auto third = [&](const int* t) { return t[0] != a && t[0] != b ? t[0] : t[1] != a && t[1] != b ? t[1] : t[2]; };
+    auto rightAngle = [&](int c) { return (x(a) == x(c) && y(b) == y(c)) || (y(a) == y(c) && x(b) == x(c)); };
+    int c = third(k), c2 = third(prev);
+    if (!rightAngle(c) || !rightAngle(c2)) return false;
+    if (!SameColor(v[a].color, v[b].color) || !SameColor(v[a].color, v[c].color) ||
+        !SameColor(v[a].color, v[c2].color))
+        return false;
+    rect = {x(a), y(a), x(b) - x(a), y(b) - y(a)};
+    return true;
+}
+
 }  // namespace
 
 bool SoftwareFill::Usable(SDL_Renderer* renderer, SDL_Surface* surface) {
@@ -143,6 +175,57 @@ bool SoftwareFill::Triangle(const SDL_FPoint& fa, const SDL_FPoint& fb, const SD
         row += surface_->pitch;
     }
     return true;
+}
+
+
+void SoftwareFill::OpaqueList(SDL_Renderer* renderer, const SDL_Vertex* v, int count) {
+    // The software renderer walks a triangle list keeping the triangle before: a triangle
+    // sharing two corners with it that makes an axis-aligned rectangle of one colour with it
+    // is filled as a rectangle (by its own rounding), and corners equal to one of the
+    // triangle before count as shared. The same walk here hands those rectangles to the
+    // renderer and fills every other triangle straight into the surface.
+    SDL_RenderFlush(renderer);
+    int prev[3] = {-1, -1, -1};
+    auto shared = [&](int k) {
+        if (prev[0] == -1) return k;
+        for (int p : prev)
+            if (SameVertex(v[p], v[k])) return p;
+        return k;
+    };
+    auto draw = [&](const int* t) {
+        bool uniform = SameColor(v[t[0]].color, v[t[1]].color) && SameColor(v[t[0]].color, v[t[2]].color);
+        if (uniform && Triangle(v[t[0]].position, v[t[1]].position, v[t[2]].position, v[t[0]].color)) return;
+        const SDL_Vertex corners[3] = {v[t[0]], v[t[1]], v[t[2]]};
+        SDL_RenderGeometry(renderer, nullptr, corners, 3, nullptr, 0);
+        SDL_RenderFlush(renderer);
+    };
+    for (int i = 0; i + 2 < count; i += 3) {
+        const int k[3] = {shared(i), shared(i + 1), shared(i + 2)};
+        if (prev[0] == -1) {
+            std::copy(k, k + 3, prev);
+            continue;
+        }
+        int common = 0;
+        for (int p : prev) common += (p == k[0] || p == k[1] || p == k[2]) ? 1 : 0;
+        SDL_FRect rect;
+        if (common == 2 && RectanglePair(v, prev, k, rect)) {
+            if (rect.w != 0 && rect.h != 0) {
+                SDL_Color c = v[k[0]].color;
+                SDL_BlendMode mode;
+                SDL_GetRenderDrawBlendMode(renderer, &mode);
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+                SDL_RenderFillRectF(renderer, &rect);
+                SDL_SetRenderDrawBlendMode(renderer, mode);
+                SDL_RenderFlush(renderer);
+            }
+            prev[0] = -1;
+        } else {
+            draw(prev);
+            std::copy(k, k + 3, prev);
+        }
+    }
+    if (prev[0] != -1) draw(prev);
 }
 
 }  // namespace app

@@ -21,6 +21,13 @@ public:
 
     explicit SoftwareFill(SDL_Surface* surface);
 
+    // An opaque triangle list as SDL_RenderGeometry takes it (three corners a triangle, no
+    // texture), drawn with the same pixels as that call would give. The renderer takes two
+    // triangles in a row that make an axis-aligned rectangle of one colour as a rectangle,
+    // filled by its own rounding: those are handed to it as rectangles, and so is any
+    // triangle this fill refuses.
+    void OpaqueList(SDL_Renderer* renderer, const SDL_Vertex* vertices, int count);
+
     // One opaque triangle in screen pixels; false when it was left for the renderer.
     bool Triangle(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c, SDL_Color color);
 

@@ -55,7 +55,6 @@ private:
                     const host::Color* fogColor) const;
     void Emit(const glm::vec4* clip, int count, SDL_Color color);
     void SortFarToNear();
-    void FillOpaqueRun(SDL_Renderer* renderer, SDL_Surface* pixels, const SDL_Vertex* vertices, int count);
 
     WorldView view_;
     glm::vec3 toLight_{0, 1, 0};
