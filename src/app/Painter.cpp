@@ -108,7 +108,13 @@ void Painter::Rect(const SDL_FRect& r, SDL_Color color) {
     if (r.w <= 0 || r.h <= 0 || !renderer_) return;
     // Axis-aligned fills skip the triangle path: the software renderer fills them directly.
     Flush();
-    if (color.a != 255 && r.w * r.h >= kTextureFillArea && TranslucentFill(r, color)) return;
+    if (color.a != 255 && r.w * r.h >= kTextureFillArea) {
+        if (SoftwareFill::Usable(renderer_, pixels_)) {
+            SDL_RenderFlush(renderer_);
+            if (SoftwareFill(pixels_).BlendRect(r, color)) return;
+        }
+        if (TranslucentFill(r, color)) return;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderFillRectF(renderer_, &r);

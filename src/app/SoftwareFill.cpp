@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstdint>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace app {
 
 namespace {
@@ -135,6 +139,56 @@ bool SoftwareFill::Usable(SDL_Renderer* renderer, SDL_Surface* surface) {
 }
 
 SoftwareFill::SoftwareFill(SDL_Surface* surface) : surface_(surface) {}
+
+bool SoftwareFill::BlendRect(const SDL_FRect& r, SDL_Color color) {
+    if (color.a == 128 || color.a == 255 || !(std::abs(r.x) < kLimit && std::abs(r.y) < kLimit)) return false;
+    if (!(r.w > 0 && r.h > 0 && r.w < kLimit && r.h < kLimit)) return false;
+    const int left = static_cast<int>(r.x), top = static_cast<int>(r.y);
+    const int x0 = std::max(left, 0), x1 = std::min(left + static_cast<int>(std::ceil(r.w)), surface_->w);
+    const int y0 = std::max(top, 0), y1 = std::min(top + static_cast<int>(std::ceil(r.h)), surface_->h);
+    if (x1 <= x0 || y1 <= y0) return true;
+    const SDL_PixelFormat& f = *surface_->format;
+    // The renderer's colour textures hold RGB888: its fast blend applies to ARGB8888 targets.
+    if (f.Rmask != 0x00FF0000u || f.Gmask != 0x0000FF00u || f.Bmask != 0x000000FFu || f.Amask != 0xFF000000u)
+        return false;
+    // Per 16-bit channel: d + (((s - d) * alpha) >> 8), all in 16-bit wrapping arithmetic and
+    // the sum kept to its low byte; the alpha byte ends opaque.
+    const Uint32 source = SDL_MapRGB(&f, color.r, color.g, color.b);
+    const unsigned alpha = color.a;
+    auto blendChannel = [alpha](unsigned s, unsigned d) {
+        unsigned t = ((((s - d) & 0xFFFFu) * alpha) & 0xFFFFu) >> 8;
+        return (t + d) & 0xFFu;
+    };
+    Uint8 table[3][256];  // result per channel (low byte first) for each destination value
+    for (int c = 0; c < 3; ++c)
+        for (unsigned d = 0; d < 256; ++d) table[c][d] = static_cast<Uint8>(blendChannel((source >> (8 * c)) & 0xFFu, d));
+    const Uint32 opaque = f.Amask;
+    for (int y = y0; y < y1; ++y) {
+        Uint32* p = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch) + x0;
+        int n = x1 - x0;
+#ifdef __SSE2__
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i s16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(source)), zero);
+        const __m128i a16 = _mm_set_epi16(0, alpha, alpha, alpha, 0, alpha, alpha, alpha);
+        const __m128i a32 = _mm_set1_epi32(static_cast<int>(opaque));
+        auto blend8 = [&](__m128i d) {
+            __m128i t = _mm_srli_epi16(_mm_mullo_epi16(_mm_sub_epi16(s16, d), a16), 8);
+            return _mm_add_epi8(t, d);
+        };
+        for (; n >= 4; n -= 4, p += 4) {
+            __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            __m128i lo = blend8(_mm_unpacklo_epi8(d, zero)), hi = blend8(_mm_unpackhi_epi8(d, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_or_si128(_mm_packus_epi16(lo, hi), a32));
+        }
+#endif
+        for (; n > 0; --n, ++p) {
+            Uint32 d = *p;
+            *p = Uint32(table[0][d & 0xFFu]) | Uint32(table[1][(d >> 8) & 0xFFu]) << 8 |
+                 Uint32(table[2][(d >> 16) & 0xFFu]) << 16 | opaque;
+        }
+    }
+    return true;
+}
 
 bool SoftwareFill::Triangle(const SDL_FPoint& fa, const SDL_FPoint& fb, const SDL_FPoint& fc, SDL_Color color) {
     for (const SDL_FPoint* p : {&fa, &fb, &fc})

@@ -28,6 +28,11 @@ public:
     // triangle this fill refuses.
     void OpaqueList(SDL_Renderer* renderer, const SDL_Vertex* vertices, int count);
 
+    // A colour at constant alpha over a rectangle, with the pixels the renderer gives a
+    // colour texture blitted there at that alpha (corner truncated to whole pixels, size
+    // rounded up). False when left for the renderer (alpha 128 takes its own path there).
+    bool BlendRect(const SDL_FRect& r, SDL_Color color);
+
     // One opaque triangle in screen pixels; false when it was left for the renderer.
     bool Triangle(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c, SDL_Color color);
 

@@ -1,4 +1,6 @@
 #include "app/DrawTarget.hpp"
+#include "app/GlyphAtlas.hpp"
+#include "app/Painter.hpp"
 #include "app/SoftwareFill.hpp"
 #include "app/WorldPass.hpp"
 
@@ -130,6 +132,43 @@ TEST_F(SoftwareFillTest, TheWorldPassDrawsTheSamePixelsWithAndWithoutTheSurface)
     // Something was drawn: the centre is not the clear colour.
     SDL_Color centre = direct->ReadPixel(kWidth / 2, kHeight / 2);
     EXPECT_FALSE(centre.r == 10 && centre.g == 20 && centre.b == 30);
+}
+
+TEST(SoftwareFillBlendTest, LargeTranslucentRectanglesGiveTheRenderersPixelsExactly) {
+    // Large enough for the painter's texture path; a striped background so that every
+    // channel meets many destination values.
+    constexpr int kW = 200, kH = 120;
+    std::string error;
+    auto byRenderer = app::DrawTarget::CreateHeadless(kW, kH, error);
+    auto direct = app::DrawTarget::CreateHeadless(kW, kH, error);
+    ASSERT_TRUE(byRenderer && direct) << error;
+    app::GlyphAtlas atlas;  // not loaded: only shapes are drawn
+    app::Painter painter(atlas);
+    struct Case {
+        SDL_FRect rect;
+        SDL_Color color;
+    };
+    const Case cases[] = {
+        {{0, 0, kW, kH}, {0, 0, 0, 153}},                   // a full-screen veil
+        {{10.6f, 5.3f, 170.2f, 100.7f}, {20, 33, 61, 230}},  // fractional corners and size
+        {{-30.5f, -12.2f, 150, 140}, {255, 128, 7, 1}},      // off the top left
+        {{90.9f, 40.1f, 150, 100}, {9, 250, 130, 254}},      // off the bottom right
+        {{5, 5, 190, 110}, {200, 100, 50, 128}},             // the renderer's own half-alpha path
+    };
+    for (const Case& c : cases) {
+        for (app::DrawTarget* t : {byRenderer.get(), direct.get()}) {
+            painter.Begin(t->renderer(), t == direct.get() ? t->surface() : nullptr);
+            for (int x = 0; x < kW; x += 3)
+                painter.Rect({float(x), 0, 3, float(kH)}, {Uint8(x * 5), Uint8(255 - x), Uint8(x * 11), 255});
+            painter.Rect(c.rect, c.color);
+            painter.Flush();
+            SDL_RenderFlush(t->renderer());
+        }
+        SDL_Surface* a = byRenderer->surface();
+        SDL_Surface* b = direct->surface();
+        EXPECT_EQ(std::memcmp(a->pixels, b->pixels, static_cast<std::size_t>(a->pitch) * a->h), 0)
+            << "alpha " << int(c.color.a) << " at " << c.rect.x << ", " << c.rect.y;
+    }
 }
 
 }  // namespace
