@@ -22,6 +22,12 @@ std::uint8_t ToByte(float v) {
     return static_cast<std::uint8_t>(std::lround(v * 255.0f));
 }
 
+// m * (p, 1), summed in the order glm sums it, so the results match it to the bit; written
+// out so that it is inlined into the per-triangle loop.
+inline glm::vec4 Place(const glm::mat4& m, const glm::vec3& p) {
+    return (m[0] * p.x + m[1] * p.y) + (m[2] * p.z + m[3]);
+}
+
 // Whether every vertex lies outside one of the four side planes of the clip volume.
 bool OutsideSides(const glm::vec4* c) {
     for (int axis = 0; axis < 2; ++axis) {
@@ -81,6 +87,7 @@ void WorldPass::AddMesh(const glm::vec3* positions, int vertexCount, const glm::
     glm::vec3 eye = glm::vec3(toLocal * glm::vec4(view_.eye, 1));
     glm::mat3 normalMatrix = glm::transpose(glm::mat3(toLocal));
     glm::mat4 mvp = view_.viewProjection * model;
+    const bool fogged = view_.settings && view_.settings->fog;
     for (int i = 0; i + 2 < vertexCount; i += 3) {
         const glm::vec3& a = positions[i];
         const glm::vec3& b = positions[i + 1];
@@ -88,8 +95,9 @@ void WorldPass::AddMesh(const glm::vec3* positions, int vertexCount, const glm::
         glm::vec3 n = glm::cross(b - a, c - a);
         if (glm::dot(n, eye - a) <= 0) continue;  // back face (or degenerate)
         glm::vec3 worldNormal = glm::normalize(normalMatrix * n);
-        glm::vec3 center = glm::vec3(model * glm::vec4((a + b + c) * (1.0f / 3.0f), 1));
-        glm::vec4 clip[3] = {mvp * glm::vec4(a, 1), mvp * glm::vec4(b, 1), mvp * glm::vec4(c, 1)};
+        // The centre only counts for fog.
+        glm::vec3 center = fogged ? glm::vec3(Place(model, (a + b + c) * (1.0f / 3.0f))) : glm::vec3(0);
+        glm::vec4 clip[3] = {Place(mvp, a), Place(mvp, b), Place(mvp, c)};
         AddClipTriangle(clip, Shade(worldNormal, center, color, emission, fogColor));
     }
 }
