@@ -33,6 +33,25 @@ bool TopLeft(const Fixed& a, const Fixed& b, bool clockwise) {
     return (a.y == b.y && b.x < a.x) || a.y < b.y;
 }
 
+// n pixels (n >= 1) set to one value, with few branches: spans are mostly short, and a
+// loop that ends at a different count each row is mispredicted at almost every row.
+inline void FillSpan(Uint32* p, std::int64_t n, Uint32 value) {
+    if (n < 4) {  // 1 to 3 pixels: first, middle and last cover them all
+        p[0] = value;
+        p[n / 2] = value;
+        p[n - 1] = value;
+        return;
+    }
+#ifdef __SSE2__
+    const __m128i four = _mm_set1_epi32(static_cast<int>(value));
+    Uint32* last = p + n - 4;
+    for (; p < last; p += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p), four);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(last), four);  // the last four, overlapping
+#else
+    std::fill_n(p, n, value);
+#endif
+}
+
 // n = q * d + r with 0 <= r < d (d > 0): a floating-point guess made exact.
 void FloorDivide(std::int64_t n, std::int64_t d, std::int64_t& q, std::int64_t& r) {
     q = static_cast<std::int64_t>(static_cast<double>(n) / static_cast<double>(d));
@@ -224,7 +243,7 @@ bool SoftwareFill::Triangle(const SDL_FPoint& fa, const SDL_FPoint& fb, const SD
     for (std::int64_t y = y0; y < y1; ++y) {
         std::int64_t lo = 0, hi = width - 1;
         for (const Edge& e : edges) e.Clamp(lo, hi);
-        if (lo <= hi) std::fill_n(reinterpret_cast<Uint32*>(row) + x0 + lo, hi - lo + 1, pixel);
+        if (lo <= hi) FillSpan(reinterpret_cast<Uint32*>(row) + x0 + lo, hi - lo + 1, pixel);
         for (Edge& e : edges) e.NextRow();
         row += surface_->pitch;
     }
