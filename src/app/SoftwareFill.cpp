@@ -97,12 +97,11 @@ public:
             m_ += rowStep_;
             return;
         }
-        q_ += rowQ_;
+        // Without a branch: whether the remainder carries is close to random from row to row.
         r_ += rowR_;
-        if (r_ >= d_) {
-            r_ -= d_;
-            ++q_;
-        }
+        const std::int64_t carry = r_ >= d_ ? 1 : 0;
+        r_ -= d_ & -carry;
+        q_ += rowQ_ + carry;
     }
 
 private:
