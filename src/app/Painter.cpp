@@ -108,6 +108,10 @@ void Painter::Rect(const SDL_FRect& r, SDL_Color color) {
     if (r.w <= 0 || r.h <= 0 || !renderer_) return;
     // Axis-aligned fills skip the triangle path: the software renderer fills them directly.
     Flush();
+    if (color.a == 255 && SoftwareFill::Usable(renderer_, pixels_)) {
+        SDL_RenderFlush(renderer_);
+        if (SoftwareFill(pixels_).FillRect(r, color)) return;
+    }
     if (color.a != 255 && r.w * r.h >= kTextureFillArea) {
         if (SoftwareFill::Usable(renderer_, pixels_)) {
             SDL_RenderFlush(renderer_);

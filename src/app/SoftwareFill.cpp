@@ -158,6 +158,20 @@ bool SoftwareFill::Usable(SDL_Renderer* renderer, SDL_Surface* surface) {
 
 SoftwareFill::SoftwareFill(SDL_Surface* surface) : surface_(surface) {}
 
+bool SoftwareFill::FillRect(const SDL_FRect& r, SDL_Color color) {
+    for (float v : {r.x, r.y, r.w, r.h})
+        if (!(std::abs(v) < kLimit)) return false;
+    const int left = static_cast<int>(r.x), top = static_cast<int>(r.y);
+    const int x0 = std::max(left, 0), x1 = std::min(left + std::max(static_cast<int>(r.w), 1), surface_->w);
+    const int y0 = std::max(top, 0), y1 = std::min(top + std::max(static_cast<int>(r.h), 1), surface_->h);
+    if (x1 <= x0 || y1 <= y0) return true;
+    const Uint32 pixel = SDL_MapRGBA(surface_->format, color.r, color.g, color.b, color.a);
+    for (int y = y0; y < y1; ++y)
+        FillSpan(reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch) + x0, x1 - x0,
+                 pixel);
+    return true;
+}
+
 bool SoftwareFill::BlendRect(const SDL_FRect& r, SDL_Color color) {
     if (color.a == 128 || color.a == 255 || !(std::abs(r.x) < kLimit && std::abs(r.y) < kLimit)) return false;
     if (!(r.w > 0 && r.h > 0 && r.w < kLimit && r.h < kLimit)) return false;

@@ -28,6 +28,11 @@ public:
     // triangle this fill refuses.
     void OpaqueList(SDL_Renderer* renderer, const SDL_Vertex* vertices, int count);
 
+    // An opaque rectangle, with the pixels the renderer's rectangle fill gives it (corner and
+    // size truncated to whole pixels, at least one pixel each way), but with ordinary stores:
+    // the renderer's fill streams past the cache, so what is drawn next over it starts cold.
+    bool FillRect(const SDL_FRect& r, SDL_Color color);
+
     // A colour at constant alpha over a rectangle, with the pixels the renderer gives a
     // colour texture blitted there at that alpha (corner truncated to whole pixels, size
     // rounded up). False when left for the renderer (alpha 128 takes its own path there).

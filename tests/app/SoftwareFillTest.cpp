@@ -171,4 +171,36 @@ TEST(SoftwareFillBlendTest, LargeTranslucentRectanglesGiveTheRenderersPixelsExac
     }
 }
 
+TEST(SoftwareFillRectTest, OpaqueRectanglesGiveTheRenderersPixelsExactly) {
+    constexpr int kW = 40, kH = 30;
+    std::string error;
+    auto byRenderer = app::DrawTarget::CreateHeadless(kW, kH, error);
+    auto direct = app::DrawTarget::CreateHeadless(kW, kH, error);
+    ASSERT_TRUE(byRenderer && direct) << error;
+    app::GlyphAtlas atlas;
+    app::Painter painter(atlas);
+    const SDL_FRect rects[] = {
+        {0, 0, kW, kH},             // the whole surface
+        {3.7f, 2.2f, 10.9f, 5.5f},  // fractions truncate
+        {-4.5f, -3.9f, 9.2f, 8.1f}, // off the top left: truncated towards zero
+        {35.2f, 25.6f, 20, 20},     // off the bottom right
+        {12.3f, 14.8f, 0.4f, 0.2f}, // thinner than a pixel: one pixel
+        {50, 10, 5, 5},             // wholly outside
+    };
+    for (const SDL_FRect& r : rects) {
+        for (app::DrawTarget* t : {byRenderer.get(), direct.get()}) {
+            SDL_SetRenderDrawColor(t->renderer(), 10, 20, 30, 255);
+            SDL_RenderClear(t->renderer());
+            painter.Begin(t->renderer(), t == direct.get() ? t->surface() : nullptr);
+            painter.Rect(r, {200, 100, 50, 255});
+            painter.Flush();
+            SDL_RenderFlush(t->renderer());
+        }
+        SDL_Surface* a = byRenderer->surface();
+        SDL_Surface* b = direct->surface();
+        EXPECT_EQ(std::memcmp(a->pixels, b->pixels, static_cast<std::size_t>(a->pitch) * a->h), 0)
+            << r.x << ", " << r.y << " size " << r.w << " x " << r.h;
+    }
+}
+
 }  // namespace
