@@ -193,7 +193,8 @@ bool SoftwareFill::BlendRect(const SDL_FRect& r, SDL_Color color) {
     };
     Uint8 table[3][256];  // result per channel (low byte first) for each destination value
     for (int c = 0; c < 3; ++c)
-        for (unsigned d = 0; d < 256; ++d) table[c][d] = static_cast<Uint8>(blendChannel((source >> (8 * c)) & 0xFFu, d));
+        for (unsigned d = 0; d < 256; ++d)
+            table[c][d] = static_cast<Uint8>(blendChannel((source >> (8 * c)) & 0xFFu, d));
     const Uint32 opaque = f.Amask;
     for (int y = y0; y < y1; ++y) {
         Uint32* p = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch) + x0;
@@ -263,7 +264,6 @@ bool SoftwareFill::Triangle(const SDL_FPoint& fa, const SDL_FPoint& fb, const SD
     return true;
 }
 
-
 void SoftwareFill::OpaqueList(SDL_Renderer* renderer, const SDL_Vertex* v, int count) {
     // The software renderer walks a triangle list keeping the triangle before: a triangle
     // sharing two corners with it that makes an axis-aligned rectangle of one colour with it
@@ -296,13 +296,16 @@ void SoftwareFill::OpaqueList(SDL_Renderer* renderer, const SDL_Vertex* v, int c
         SDL_FRect rect;
         if (common == 2 && RectanglePair(v, prev, k, rect)) {
             if (rect.w != 0 && rect.h != 0) {
-                SDL_Color c = v[k[0]].color;
+                // As the renderer does it: blended, then its drawing state put back.
+                SDL_Color c = v[k[0]].color, before;
                 SDL_BlendMode mode;
                 SDL_GetRenderDrawBlendMode(renderer, &mode);
+                SDL_GetRenderDrawColor(renderer, &before.r, &before.g, &before.b, &before.a);
                 SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
                 SDL_RenderFillRectF(renderer, &rect);
                 SDL_SetRenderDrawBlendMode(renderer, mode);
+                SDL_SetRenderDrawColor(renderer, before.r, before.g, before.b, before.a);
                 SDL_RenderFlush(renderer);
             }
             prev[0] = -1;

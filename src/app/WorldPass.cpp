@@ -177,7 +177,8 @@ void WorldPass::Finish(SDL_Renderer* renderer, SDL_Surface* pixels) {
         sorted_.push_back(vertices_[p.first + 2]);
     }
     // Runs of opaque triangles go out without blending: the software renderer fills those
-    // directly, while blended ones take a slower path.
+    // directly, while blended ones take a slower path. With the renderer's surface at hand,
+    // opaque runs are filled straight into it instead, to the same pixels.
     const bool direct = SoftwareFill::Usable(renderer, pixels);
     std::size_t runStart = 0;
     const std::size_t total = sorted_.size();

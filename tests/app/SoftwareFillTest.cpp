@@ -84,7 +84,8 @@ TEST_F(SoftwareFillTest, RandomTrianglesGiveTheRenderersPixelsExactly) {
         for (SDL_Vertex& corner : v) corner = SDL_Vertex{{x(random), y(random)}, color, {0, 0}};
         if (i % 3 == 0) v[2].position = {v[0].position.x + unit(random), v[1].position.y};  // thin or level
         if (i % 5 == 0) {  // whole-pixel corners: centres land on edges
-            for (SDL_Vertex& corner : v) corner.position = {std::floor(corner.position.x), std::floor(corner.position.y)};
+            for (SDL_Vertex& corner : v)
+                corner.position = {std::floor(corner.position.x), std::floor(corner.position.y)};
         }
         Clear();
         SDL_RenderGeometry(byRenderer->renderer(), nullptr, v, 3, nullptr, 0);
