@@ -88,17 +88,29 @@ void WorldPass::AddMesh(const glm::vec3* positions, int vertexCount, const glm::
     glm::mat3 normalMatrix = glm::transpose(glm::mat3(toLocal));
     glm::mat4 mvp = view_.viewProjection * model;
     const bool fogged = view_.settings && view_.settings->fog;
+    bool shaded = false;
+    glm::vec3 shadedNormal(0);
+    SDL_Color shade{0, 0, 0, 0};
     for (int i = 0; i + 2 < vertexCount; i += 3) {
         const glm::vec3& a = positions[i];
         const glm::vec3& b = positions[i + 1];
         const glm::vec3& c = positions[i + 2];
         glm::vec3 n = glm::cross(b - a, c - a);
         if (glm::dot(n, eye - a) <= 0) continue;  // back face (or degenerate)
+        glm::vec4 clip[3] = {Place(mvp, a), Place(mvp, b), Place(mvp, c)};
+        // Without fog the shade depends on the face's normal alone: the second triangle of a
+        // flat quad, whose cross product comes out the same, reuses the first one's.
+        if (!fogged && shaded && n == shadedNormal) {
+            AddClipTriangle(clip, shade);
+            continue;
+        }
         glm::vec3 worldNormal = glm::normalize(normalMatrix * n);
         // The centre only counts for fog.
         glm::vec3 center = fogged ? glm::vec3(Place(model, (a + b + c) * (1.0f / 3.0f))) : glm::vec3(0);
-        glm::vec4 clip[3] = {Place(mvp, a), Place(mvp, b), Place(mvp, c)};
-        AddClipTriangle(clip, Shade(worldNormal, center, color, emission, fogColor));
+        shade = Shade(worldNormal, center, color, emission, fogColor);
+        shadedNormal = n;
+        shaded = true;
+        AddClipTriangle(clip, shade);
     }
 }
 
