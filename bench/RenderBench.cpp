@@ -1,6 +1,8 @@
 // Cost of one drawn frame headless, through the front end's renderer: about 5,000 world
 // triangles seen by the main camera and a full in-game canvas (counters, icons, a panel
 // with text and buttons), into a 540x960 software surface. The target is at most 4 ms.
+// The renderer is given that surface (DrawTarget::surface), as the headless front end gives
+// it, so that opaque fills and large translucent rectangles go straight into its pixels.
 #include "AllocationCounter.hpp"
 #include "app/DrawTarget.hpp"
 #include "app/GlyphAtlas.hpp"
