@@ -1,6 +1,8 @@
 // Cost of one drawn frame headless, through the front end's renderer: about 5,000 world
 // triangles seen by the main camera and a full in-game canvas (counters, icons, a panel
 // with text and buttons), into a 540x960 software surface. The target is at most 4 ms.
+// The renderer is given that surface (DrawTarget::surface), as the headless front end gives
+// it, so that opaque fills and large translucent rectangles go straight into its pixels.
 #include "AllocationCounter.hpp"
 #include "app/DrawTarget.hpp"
 #include "app/GlyphAtlas.hpp"
@@ -53,7 +55,7 @@ void AddText(host::Scene& s, host::Transform& parent, glm::vec2 anchor, glm::vec
     label.FontSize = fontSize;
 }
 
-// The world: 24 x 35 boxes under a camera looking down at a tilt; each shows three faces.
+// The world: 26 x 38 boxes under a camera looking down at a tilt; each shows three faces.
 // The canvas: what the in-game screen and a pop-up over it hold.
 struct BenchScene {
     host::Engine engine;
@@ -78,10 +80,10 @@ struct BenchScene {
         cameraObject.AddComponent<host::Camera>();
 
         worldRoot = &scene.CreateObject("World");
-        for (int x = 0; x < 24; ++x)
-            for (int z = 0; z < 35; ++z) {
+        for (int x = 0; x < 26; ++x)
+            for (int z = 0; z < 38; ++z) {
                 host::GameObject& box = scene.CreateObject("Box", &worldRoot->transform());
-                box.transform().SetPosition({x - 12.0f, 0, z - 14.0f});
+                box.transform().SetPosition({x - 12.5f, 0, z - 14.0f});
                 box.transform().SetLocalScale(glm::vec3(0.7f));
                 box.AddComponent<host::MeshRenderer>().SetColor({0.9f, 0.5f, 0.2f, 1});
             }
@@ -126,10 +128,10 @@ void RenderFrames(benchmark::State& state, bool drawWorld, bool drawCanvas) {
     bench.canvasRoot->SetActive(drawCanvas);
     bench.engine.Step(1 / 60.0f);
     app::Renderer renderer(atlas);
-    renderer.Draw(bench.engine, target->renderer(), kWidth, kHeight);
+    renderer.Draw(bench.engine, target->renderer(), kWidth, kHeight, target->surface());
     std::size_t allocations = bench::AllocationCount();
     auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) renderer.Draw(bench.engine, target->renderer(), kWidth, kHeight);
+    for (auto _ : state) renderer.Draw(bench.engine, target->renderer(), kWidth, kHeight, target->surface());
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     double frames = static_cast<double>(state.iterations());
     state.counters["ms_per_frame"] = ms / frames;

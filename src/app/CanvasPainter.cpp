@@ -31,14 +31,14 @@ CanvasPainter::CanvasPainter(Painter& painter) : painter_(painter) {
     points_.reserve(128);
 }
 
-void CanvasPainter::Draw(host::Engine& engine, SDL_Renderer* target, int width, int height) {
+void CanvasPainter::Draw(host::Engine& engine, SDL_Renderer* target, int width, int height, SDL_Surface* pixels) {
     const host::EventSystem* events = engine.Find<host::EventSystem>();
     if (!events) return;
     target_ = target;
     height_ = height;
     canvases_.clear();
     events->CanvasesInDrawOrder(canvases_);
-    painter_.Begin(target);
+    painter_.Begin(target, pixels);
     for (const host::Canvas* canvas : canvases_)
         if (canvas->isActiveAndEnabled()) DrawTree(canvas->transform(), canvas->scaleFactor());
     painter_.Flush();

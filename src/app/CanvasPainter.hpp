@@ -31,7 +31,8 @@ public:
     static constexpr float kShadowOffset = 4;
 
     explicit CanvasPainter(Painter& painter);
-    void Draw(host::Engine& engine, SDL_Renderer* target, int width, int height);
+    // `pixels`: the surface a software `target` draws into, when known (see Painter::Begin).
+    void Draw(host::Engine& engine, SDL_Renderer* target, int width, int height, SDL_Surface* pixels = nullptr);
 
 private:
     void DrawTree(const host::Transform& t, float canvasScale);

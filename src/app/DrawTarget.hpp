@@ -18,6 +18,8 @@ public:
 
     SDL_Renderer* renderer() const { return renderer_; }
     SDL_Window* window() const { return window_; }
+    // The software surface the renderer draws into, headless only (null for a window).
+    SDL_Surface* surface() const { return surface_; }
     bool headless() const { return window_ == nullptr; }
 
     // The size in pixels the game sees (the drawable size of the window).

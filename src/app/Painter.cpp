@@ -1,5 +1,7 @@
 #include "app/Painter.hpp"
 
+#include "app/SoftwareFill.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -19,13 +21,14 @@ Painter::Painter(GlyphAtlas& atlas) : atlas_(atlas) {
     scratch_.reserve(256);
 }
 
-void Painter::Begin(SDL_Renderer* renderer) {
+void Painter::Begin(SDL_Renderer* renderer, SDL_Surface* pixels) {
     if (renderer != renderer_)  // textures belong to the renderer that made them
         for (FillTexture& f : fills_) {
             if (f.texture) SDL_DestroyTexture(f.texture);
             f = FillTexture{};
         }
     renderer_ = renderer;
+    pixels_ = pixels;
     vertices_.clear();
 }
 
@@ -37,7 +40,10 @@ void Painter::Flush() {
         vertices_.clear();
         return;
     }
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    if (kind_ == Kind::Opaque && SoftwareFill::Usable(renderer_, pixels_))
+        SoftwareFill(pixels_).OpaqueList(renderer_, vertices_.data(), static_cast<int>(vertices_.size()));
+    else
+        SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
     vertices_.clear();
 }
 
@@ -102,7 +108,17 @@ void Painter::Rect(const SDL_FRect& r, SDL_Color color) {
     if (r.w <= 0 || r.h <= 0 || !renderer_) return;
     // Axis-aligned fills skip the triangle path: the software renderer fills them directly.
     Flush();
-    if (color.a != 255 && r.w * r.h >= kTextureFillArea && TranslucentFill(r, color)) return;
+    if (color.a == 255 && SoftwareFill::Usable(renderer_, pixels_)) {
+        SDL_RenderFlush(renderer_);
+        if (SoftwareFill(pixels_).FillRect(r, color)) return;
+    }
+    if (color.a != 255 && r.w * r.h >= kTextureFillArea) {
+        if (SoftwareFill::Usable(renderer_, pixels_)) {
+            SDL_RenderFlush(renderer_);
+            if (SoftwareFill(pixels_).BlendRect(r, color)) return;
+        }
+        if (TranslucentFill(r, color)) return;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderFillRectF(renderer_, &r);

@@ -21,7 +21,9 @@ public:
     ~Painter();
     Painter(const Painter&) = delete;
 
-    void Begin(SDL_Renderer* renderer);
+    // `pixels`, when given, is the surface a software renderer draws into: opaque shapes
+    // are then filled straight into it, with the renderer's own pixels (see SoftwareFill).
+    void Begin(SDL_Renderer* renderer, SDL_Surface* pixels = nullptr);
     void Flush();  // draws what was added since the last flush
 
     void Triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, SDL_Color color);
@@ -86,6 +88,7 @@ private:
 
     GlyphAtlas& atlas_;
     SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* pixels_ = nullptr;
     FillTexture fills_[kFillTextures];
     unsigned fillClock_ = 0;
     std::vector<Uint32> fillPixels_;

@@ -22,8 +22,9 @@ bool Shown(const host::Component& c) { return c.isActiveAndEnabled(); }
 
 Renderer::Renderer(GlyphAtlas& atlas) : atlas_(atlas), painter_(atlas) {}
 
-void Renderer::Draw(host::Engine& engine, SDL_Renderer* target, int width, int height) {
+void Renderer::Draw(host::Engine& engine, SDL_Renderer* target, int width, int height, SDL_Surface* pixels) {
     target_ = target;
+    pixels_ = pixels;
     width_ = width;
     height_ = height;
     triangles_ = 0;
@@ -44,7 +45,7 @@ void Renderer::Draw(host::Engine& engine, SDL_Renderer* target, int width, int h
                     r.x <= 0 && r.y <= 0 && r.x + r.z >= width && r.y + r.w >= height;
     }
     if (!skyHidden) {
-        painter_.Begin(target);
+        painter_.Begin(target, pixels);
         painter_.Gradient({0, 0, float(width), float(height)}, ToSdl(settings->skyTopColor),
                           ToSdl(settings->skyHorizonColor));
         painter_.Flush();
@@ -53,7 +54,7 @@ void Renderer::Draw(host::Engine& engine, SDL_Renderer* target, int width, int h
     if (cameras)
         for (const host::Camera* camera : *cameras) DrawCamera(engine, *camera, settings);
 
-    canvas_.Draw(engine, target, width, height);
+    canvas_.Draw(engine, target, width, height, pixels);
 }
 
 void Renderer::DrawCamera(host::Engine& engine, const host::Camera& camera, const host::RenderSettings* settings) {
@@ -61,7 +62,7 @@ void Renderer::DrawCamera(host::Engine& engine, const host::Camera& camera, cons
     SDL_FRect rect{pixels.x, static_cast<float>(height_) - pixels.y - pixels.w, pixels.z, pixels.w};
     if (rect.w <= 0 || rect.h <= 0) return;
 
-    painter_.Begin(target_);
+    painter_.Begin(target_, pixels_);
     if (camera.clearFlags == host::CameraClearFlags::SolidColor) painter_.Rect(rect, ToSdl(camera.backgroundColor));
     painter_.Flush();
 
@@ -107,10 +108,10 @@ void Renderer::DrawCamera(host::Engine& engine, const host::Camera& camera, cons
         if (!Shown(*system) || !camera.SeesLayer(system->gameObject().layer())) continue;
         for (const host::Particle& p : system->particles()) world_.AddBillboard(p.position, p.size, system->ColorOf(p));
     }
-    world_.Finish(target_);
+    world_.Finish(target_, pixels_);
     triangles_ += world_.trianglesDrawn();
 
-    painter_.Begin(target_);
+    painter_.Begin(target_, pixels_);
     for (const host::TextMesh* text : registry->textMeshes())
         if (Shown(*text) && camera.SeesLayer(text->gameObject().layer())) DrawTextMesh(*text, view);
     painter_.Flush();

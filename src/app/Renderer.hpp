@@ -32,7 +32,10 @@ class Renderer {
 public:
     explicit Renderer(GlyphAtlas& atlas);
 
-    void Draw(host::Engine& engine, SDL_Renderer* target, int width, int height);
+    // `pixels`, when given, is the surface a software `target` draws into (DrawTarget::surface):
+    // the world's opaque triangles are then filled straight into it, pixel for pixel as
+    // the renderer would fill them, and much faster.
+    void Draw(host::Engine& engine, SDL_Renderer* target, int width, int height, SDL_Surface* pixels = nullptr);
 
     int trianglesLastFrame() const { return triangles_; }
     WorldPass& world() { return world_; }
@@ -48,6 +51,7 @@ private:
     CanvasPainter canvas_{painter_};
     ModelCache models_;
     SDL_Renderer* target_ = nullptr;
+    SDL_Surface* pixels_ = nullptr;
     int width_ = 0, height_ = 0;
     int triangles_ = 0;
 };

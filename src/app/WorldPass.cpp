@@ -1,5 +1,7 @@
 #include "app/WorldPass.hpp"
 
+#include "app/SoftwareFill.hpp"
+
 #include <glm/geometric.hpp>
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
@@ -7,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace app {
 
@@ -17,6 +20,12 @@ constexpr float kMinW = 1e-5f;
 std::uint8_t ToByte(float v) {
     v = std::clamp(v, 0.0f, 1.0f);
     return static_cast<std::uint8_t>(std::lround(v * 255.0f));
+}
+
+// m * (p, 1), summed in the order glm sums it, so the results match it to the bit; written
+// out so that it is inlined into the per-triangle loop.
+inline glm::vec4 Place(const glm::mat4& m, const glm::vec3& p) {
+    return (m[0] * p.x + m[1] * p.y) + (m[2] * p.z + m[3]);
 }
 
 // Whether every vertex lies outside one of the four side planes of the clip volume.
@@ -35,6 +44,7 @@ SDL_Color ToSdl(host::Color c) { return SDL_Color{ToByte(c.r), ToByte(c.g), ToBy
 WorldPass::WorldPass() {
     vertices_.reserve(3 * 8192);
     order_.reserve(8192);
+    scratch_.reserve(8192);
     sorted_.reserve(3 * 8192);
 }
 
@@ -77,16 +87,30 @@ void WorldPass::AddMesh(const glm::vec3* positions, int vertexCount, const glm::
     glm::vec3 eye = glm::vec3(toLocal * glm::vec4(view_.eye, 1));
     glm::mat3 normalMatrix = glm::transpose(glm::mat3(toLocal));
     glm::mat4 mvp = view_.viewProjection * model;
+    const bool fogged = view_.settings && view_.settings->fog;
+    bool shaded = false;
+    glm::vec3 shadedNormal(0);
+    SDL_Color shade{0, 0, 0, 0};
     for (int i = 0; i + 2 < vertexCount; i += 3) {
         const glm::vec3& a = positions[i];
         const glm::vec3& b = positions[i + 1];
         const glm::vec3& c = positions[i + 2];
         glm::vec3 n = glm::cross(b - a, c - a);
         if (glm::dot(n, eye - a) <= 0) continue;  // back face (or degenerate)
+        glm::vec4 clip[3] = {Place(mvp, a), Place(mvp, b), Place(mvp, c)};
+        // Without fog the shade depends on the face's normal alone: the second triangle of a
+        // flat quad, whose cross product comes out the same, reuses the first one's.
+        if (!fogged && shaded && n == shadedNormal) {
+            AddClipTriangle(clip, shade);
+            continue;
+        }
         glm::vec3 worldNormal = glm::normalize(normalMatrix * n);
-        glm::vec3 center = glm::vec3(model * glm::vec4((a + b + c) * (1.0f / 3.0f), 1));
-        glm::vec4 clip[3] = {mvp * glm::vec4(a, 1), mvp * glm::vec4(b, 1), mvp * glm::vec4(c, 1)};
-        AddClipTriangle(clip, Shade(worldNormal, center, color, emission, fogColor));
+        // The centre only counts for fog.
+        glm::vec3 center = fogged ? glm::vec3(Place(model, (a + b + c) * (1.0f / 3.0f))) : glm::vec3(0);
+        shade = Shade(worldNormal, center, color, emission, fogColor);
+        shadedNormal = n;
+        shaded = true;
+        AddClipTriangle(clip, shade);
     }
 }
 
@@ -153,13 +177,11 @@ void WorldPass::Emit(const glm::vec4* clip, int count, SDL_Color color) {
     }
 }
 
-void WorldPass::Finish(SDL_Renderer* renderer) {
+void WorldPass::Finish(SDL_Renderer* renderer, SDL_Surface* pixels) {
     if (order_.empty()) return;
-    // Far to near; ties keep the order they were added in (std::sort, unlike a stable
-    // sort, needs no scratch memory).
-    std::sort(order_.begin(), order_.end(), [](const Projected& x, const Projected& y) {
-        return x.depth != y.depth ? x.depth > y.depth : x.first < y.first;
-    });
+    // Far to near; ties keep the order they were added in. A stable radix sort on the depth
+    // bits gives that order in four passes, with scratch memory kept between frames.
+    SortFarToNear();
     sorted_.clear();
     for (const Projected& p : order_) {
         sorted_.push_back(vertices_[p.first]);
@@ -167,7 +189,9 @@ void WorldPass::Finish(SDL_Renderer* renderer) {
         sorted_.push_back(vertices_[p.first + 2]);
     }
     // Runs of opaque triangles go out without blending: the software renderer fills those
-    // directly, while blended ones take a slower path.
+    // directly, while blended ones take a slower path. With the renderer's surface at hand,
+    // opaque runs are filled straight into it instead, to the same pixels.
+    const bool direct = SoftwareFill::Usable(renderer, pixels);
     std::size_t runStart = 0;
     const std::size_t total = sorted_.size();
     while (runStart < total) {
@@ -175,11 +199,37 @@ void WorldPass::Finish(SDL_Renderer* renderer) {
         std::size_t runEnd = runStart + 3;
         while (runEnd < total && (sorted_[runEnd].color.a == 255) == opaque) runEnd += 3;
         SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(renderer, nullptr, sorted_.data() + runStart, static_cast<int>(runEnd - runStart), nullptr,
-                           0);
+        if (opaque && direct)
+            SoftwareFill(pixels).OpaqueList(renderer, sorted_.data() + runStart, static_cast<int>(runEnd - runStart));
+        else
+            SDL_RenderGeometry(renderer, nullptr, sorted_.data() + runStart, static_cast<int>(runEnd - runStart),
+                               nullptr, 0);
         runStart = runEnd;
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
+
+void WorldPass::SortFarToNear() {
+    // A float's bits, turned so that a larger depth gives a smaller key (-0 counts as 0).
+    auto key = [](float depth) {
+        std::uint32_t bits;
+        float d = depth + 0.0f;
+        std::memcpy(&bits, &d, sizeof bits);
+        std::uint32_t ascending = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+        return ~ascending;
+    };
+    scratch_.resize(order_.size());
+    std::vector<Projected>* from = &order_;
+    std::vector<Projected>* to = &scratch_;
+    for (int shift = 0; shift < 32; shift += 8) {
+        std::uint32_t counts[257] = {};
+        for (const Projected& p : *from) ++counts[((key(p.depth) >> shift) & 0xFFu) + 1];
+        for (int i = 0; i < 256; ++i) counts[i + 1] += counts[i];
+        for (const Projected& p : *from) (*to)[counts[(key(p.depth) >> shift) & 0xFFu]++] = p;
+        std::swap(from, to);
+    }
+    // Four passes leave the result back in order_.
+}
+
 
 }  // namespace app

@@ -38,8 +38,10 @@ public:
                  host::Color emission = host::Color::clear(), const host::Color* fogColor = nullptr);
     // A square facing the camera, size in world units (particles).
     void AddBillboard(const glm::vec3& center, float size, host::Color color);
-    // Sorts and draws everything added since Begin.
-    void Finish(SDL_Renderer* renderer);
+    // Sorts and draws everything added since Begin. `pixels`, when given, is the surface a
+    // software renderer draws into: opaque triangles are then filled straight into it, with
+    // the same pixels as the renderer would give them (see SoftwareFill).
+    void Finish(SDL_Renderer* renderer, SDL_Surface* pixels = nullptr);
 
     int trianglesDrawn() const { return static_cast<int>(order_.size()); }
 
@@ -52,11 +54,13 @@ private:
     SDL_Color Shade(const glm::vec3& normal, const glm::vec3& center, host::Color color, host::Color emission,
                     const host::Color* fogColor) const;
     void Emit(const glm::vec4* clip, int count, SDL_Color color);
+    void SortFarToNear();
 
     WorldView view_;
     glm::vec3 toLight_{0, 1, 0};
     std::vector<SDL_Vertex> vertices_;  // three per triangle, in the order added
     std::vector<Projected> order_;
+    std::vector<Projected> scratch_;  // for sorting
     std::vector<SDL_Vertex> sorted_;
 };
 

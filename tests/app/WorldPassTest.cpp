@@ -101,6 +101,36 @@ TEST_F(WorldPassTest, NearerTrianglesAreDrawnOverFartherOnesWhateverTheOrder) {
     ExpectPixel(kSize / 2, kSize / 2, {0, 255, 0, 255});
 }
 
+TEST_F(WorldPassTest, DepthOrderHoldsOnBothSidesOfTheMiddleOfTheClipRangeAndTiesKeepTheOrderAdded) {
+    // Squares facing the camera at the given distances from the eye: close ones have a
+    // negative clip depth, far ones a positive one. Equal distances draw in the order added.
+    std::vector<glm::vec3> square = {{-1, 1, 0}, {1, 1, 0}, {1, -1, 0}, {-1, 1, 0}, {1, -1, 0}, {-1, -1, 0}};
+    struct Case {
+        float first, second;  // distances, the first added green, the second red
+        SDL_Color seen;
+    };
+    const Case cases[] = {
+        {0.4f, 0.5f, {0, 255, 0, 255}},  // both in the near half
+        {0.5f, 0.4f, {255, 0, 0, 255}},
+        {0.4f, 5.0f, {0, 255, 0, 255}},  // across the sign change
+        {5.0f, 0.4f, {255, 0, 0, 255}},
+        {3.0f, 3.0f, {255, 0, 0, 255}},  // a tie: the one added last
+        {0.4f, 0.4f, {255, 0, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        SDL_SetRenderDrawColor(target->renderer(), 0, 0, 0, 255);
+        SDL_RenderClear(target->renderer());
+        pass.Begin(view);
+        pass.AddMesh(square.data(), int(square.size()), glm::translate(glm::mat4(1), {0, 0, view.eye.z + c.first}),
+                     {0, 1, 0, 1});
+        pass.AddMesh(square.data(), int(square.size()), glm::translate(glm::mat4(1), {0, 0, view.eye.z + c.second}),
+                     {1, 0, 0, 1});
+        pass.Finish(target->renderer());
+        SCOPED_TRACE(::testing::Message() << c.first << " then " << c.second);
+        ExpectPixel(kSize / 2, kSize / 2, c.seen);
+    }
+}
+
 TEST_F(WorldPassTest, ATriangleThroughTheNearPlaneIsClippedNotDropped) {
     // A floor strip from behind the eye to far in front of it, seen from slightly above.
     view.eye = {0, 1, -3};

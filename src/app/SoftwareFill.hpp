@@ -1,0 +1,48 @@
+#pragma once
+#include <SDL.h>
+
+namespace app {
+
+// Fills flat-coloured triangles straight into the 32-bit surface a software renderer draws
+// into, pixel for pixel as that renderer fills an opaque untextured triangle, but a row span
+// at a time in place of testing every pixel of the triangle's bounding box, and without the
+// renderer's per-triangle command overhead.
+//
+// The renderer's rules, followed here: each corner is truncated to whole pixels, a pixel is
+// inside when its centre is on the inner side of all three edges (on an edge only for the
+// top and left edges), and the fill stays inside the surface. Triangles whose corners lie
+// too far off the surface for that arithmetic to be reproduced exactly are refused: the
+// caller gives those to the renderer.
+class SoftwareFill {
+public:
+    // Whether `renderer` draws into `surface` in a way this fill reproduces: 32-bit pixels
+    // that need no lock, no scale, the whole surface as viewport and no clip rectangle.
+    static bool Usable(SDL_Renderer* renderer, SDL_Surface* surface);
+
+    explicit SoftwareFill(SDL_Surface* surface);
+
+    // An opaque triangle list as SDL_RenderGeometry takes it (three corners a triangle, no
+    // texture), drawn with the same pixels as that call would give. The renderer takes two
+    // triangles in a row that make an axis-aligned rectangle of one colour as a rectangle,
+    // filled by its own rounding: those are handed to it as rectangles, and so is any
+    // triangle this fill refuses.
+    void OpaqueList(SDL_Renderer* renderer, const SDL_Vertex* vertices, int count);
+
+    // An opaque rectangle, with the pixels the renderer's rectangle fill gives it (corner and
+    // size truncated to whole pixels, at least one pixel each way), but with ordinary stores:
+    // the renderer's fill streams past the cache, so what is drawn next over it starts cold.
+    bool FillRect(const SDL_FRect& r, SDL_Color color);
+
+    // A colour at constant alpha over a rectangle, with the pixels the renderer gives a
+    // colour texture blitted there at that alpha (corner truncated to whole pixels, size
+    // rounded up). False when left for the renderer (alpha 128 takes its own path there).
+    bool BlendRect(const SDL_FRect& r, SDL_Color color);
+
+    // One opaque triangle in screen pixels; false when it was left for the renderer.
+    bool Triangle(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c, SDL_Color color);
+
+private:
+    SDL_Surface* surface_;
+};
+
+}  // namespace app
