@@ -103,7 +103,8 @@ bool FrontEnd::Start(std::string& error) {
 }
 
 void FrontEnd::DrawNow() {
-    renderer_->Draw(*engine_, target_->renderer(), target_->width(), target_->height());
+    // Headless frames fill the software surface directly; a window has none and uses SDL.
+    renderer_->Draw(*engine_, target_->renderer(), target_->width(), target_->height(), target_->surface());
     if (!pendingScreenshot_.empty()) {
         WriteScreenshot(pendingScreenshot_);
         if (pendingScreenshot_ == options_.screenshotFile) finalScreenshotWritten_ = true;
