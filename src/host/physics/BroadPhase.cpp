@@ -153,21 +153,29 @@ void BroadPhase::FillCells(const std::vector<Entry>& entries) {
     for (std::size_t i = 0; i < n; ++i) {
         const CellRange r = ranges_[i];
         if (r.x0 < 0) continue;
-        const Filed f{entries[i].bounds, entries[i].id, static_cast<std::uint16_t>(r.x0),
-                      static_cast<std::uint16_t>(r.z0)};
+        // Field by field, straight from the entry: a whole record built first and copied
+        // would be read back before the processor has finished writing it.
+        const Entry& e = entries[i];
+        auto file = [&](std::uint32_t at) {
+            Filed& f = out[at];
+            f.bounds = e.bounds;
+            f.id = e.id;
+            f.column = static_cast<std::uint16_t>(r.x0);
+            f.row = static_cast<std::uint16_t>(r.z0);
+        };
         if (r.x1 - r.x0 <= 1 && r.z1 - r.z0 <= 1) {
             // As above: a cell that is not there is the first one again, whose slot then
             // receives the same entry a second time.
             const int first = r.z0 * columns_ + r.x0;
             const int right = r.x1 - r.x0, below = (r.z1 - r.z0) * columns_;
             const std::uint32_t two = static_cast<std::uint32_t>(right), three = below != 0, four = two & three;
-            out[--start[first]] = f;
-            out[start[first + right] -= two] = f;
-            out[start[first + below] -= three] = f;
-            out[start[first + below + right] -= four] = f;
+            file(--start[first]);
+            file(start[first + right] -= two);
+            file(start[first + below] -= three);
+            file(start[first + below + right] -= four);
         } else {
             for (int z = r.z0; z <= r.z1; ++z)
-                for (int x = r.x0; x <= r.x1; ++x) out[--start[z * columns_ + x]] = f;
+                for (int x = r.x0; x <= r.x1; ++x) file(--start[z * columns_ + x]);
         }
     }
 }
