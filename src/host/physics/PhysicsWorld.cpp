@@ -17,23 +17,35 @@ namespace {
 std::uint32_t FirstOf(std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32); }
 std::uint32_t SecondOf(std::uint64_t key) { return static_cast<std::uint32_t>(key & 0xffffffffu); }
 
-// Sorts keys a byte at a time, least significant first, skipping bytes that are the same
-// in every key (the high bytes of small ids): a few linear passes instead of a comparison
-// sort of every pair each step.
+// Sorts keys a digit at a time, least significant first, skipping digits that are the same
+// in every key: a few linear passes instead of a comparison sort of every pair each step.
+// The digits split each half of the key (one id each) into pieces of at most 11 bits, so
+// while ids stay under 2048 two passes do.
 void RadixSort(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& scratch) {
     if (keys.size() < 2) return;
     scratch.resize(keys.size());
-    for (int shift = 0; shift < 64; shift += 8) {
-        std::size_t count[256] = {};
-        for (std::uint64_t k : keys) ++count[(k >> shift) & 0xff];
-        if (count[(keys[0] >> shift) & 0xff] == keys.size()) continue;
-        std::size_t start = 0;
-        for (std::size_t& c : count) {
-            std::size_t n = c;
-            c = start;
-            start += n;
+    std::uint64_t inAll = ~std::uint64_t{0}, inAny = 0;
+    for (std::uint64_t k : keys) {
+        inAll &= k;
+        inAny |= k;
+    }
+    const std::uint64_t varying = inAll ^ inAny;
+    struct Digit {
+        int shift, bits;
+    };
+    constexpr Digit kDigits[] = {{0, 11}, {11, 11}, {22, 10}, {32, 11}, {43, 11}, {54, 10}};
+    for (const Digit& d : kDigits) {
+        const std::uint64_t mask = (std::uint64_t{1} << d.bits) - 1;
+        if (((varying >> d.shift) & mask) == 0) continue;
+        std::uint32_t start[1 << 11] = {};
+        for (std::uint64_t k : keys) ++start[(k >> d.shift) & mask];
+        std::uint32_t at = 0;
+        for (std::uint32_t& c : start) {
+            std::uint32_t n = c;
+            c = at;
+            at += n;
         }
-        for (std::uint64_t k : keys) scratch[count[(k >> shift) & 0xff]++] = k;
+        for (std::uint64_t k : keys) scratch[start[(k >> d.shift) & mask]++] = k;
         keys.swap(scratch);
     }
 }
