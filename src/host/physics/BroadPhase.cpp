@@ -181,15 +181,9 @@ void BroadPhase::FillCells(const std::vector<Entry>& entries) {
 }
 
 void BroadPhase::PairWithinCells(std::vector<std::uint64_t>& pairs) {
-    // Room for every pair the cells could hold, so the loop below stores each key it tests
-    // and keeps it by moving on, without a branch the processor would guess wrong.
-    const std::size_t cells = static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
-    std::size_t most = 0;
-    for (std::size_t c = 0; c < cells; ++c) {
-        const std::size_t k = cellStart_[c + 1] - cellStart_[c];
-        most += k * (k - 1) / 2;
-    }
-    if (found_.size() < most) Fit(found_, most);
+    // The inner loop stores the key of every pair it tests and keeps it by moving on, without
+    // a branch the processor would guess wrong: found_ has room for one more key per box
+    // still to be tested against.
     std::uint64_t* found = found_.data();
     std::size_t count = 0;
     const Filed* filed = cellEntries_.data();
@@ -198,6 +192,10 @@ void BroadPhase::PairWithinCells(std::vector<std::uint64_t>& pairs) {
             const std::size_t c = static_cast<std::size_t>(z * columns_ + x);
             const std::uint32_t begin = cellStart_[c], end = cellStart_[c + 1];
             for (std::uint32_t i = begin; i + 1 < end; ++i) {
+                if (found_.size() < count + (end - i)) {
+                    Fit(found_, count + (end - i));
+                    found = found_.data();
+                }
                 const Filed a = filed[i];
                 for (std::uint32_t j = i + 1; j < end; ++j) {
                     const Filed& b = filed[j];
