@@ -11,8 +11,8 @@ namespace host {
 // Finds the pairs of world bounds that overlap (touching counts), before the exact shape
 // tests of the contact pass.
 //
-// The bounds are dropped into a uniform grid over x and z whose cells are a bit larger than
-// the average box, so only boxes that share a cell are compared. A pair that shares several
+// The bounds are dropped into a uniform grid over x and z whose cells are about twice the
+// average box, so only boxes that share a cell are compared. A pair that shares several
 // cells is kept only in the cell holding the lowest corner (least x and z) of its overlap, so
 // it comes out once. A box that would cover too many cells, or whose x or z bounds are not
 // finite, stays out of the grid and is compared with every other box instead.
