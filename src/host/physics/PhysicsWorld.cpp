@@ -159,7 +159,7 @@ void PhysicsWorld::UpdateBounds() {
     for (std::uint32_t id = 0; id < proxies_.size(); ++id) {
         Proxy& p = proxies_[id];
         if (!p.collider) continue;
-        p.shape = p.collider->worldShape();
+        p.collider->PlaceShape(p.shape);
         p.root = &p.collider->transform().root();
         entries_[p.slot].bounds = p.shape.bounds();
     }
