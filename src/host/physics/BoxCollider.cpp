@@ -12,12 +12,15 @@ void BoxCollider::Bind(Fields& f) {
     f("Size", size);
 }
 
-WorldShape BoxCollider::worldShape() const {
+void BoxCollider::PlaceShape(WorldShape& shape) const {
     const Transform& t = transform();
     const glm::mat4& m = t.localToWorldMatrix();
     glm::vec3 scale(glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2])));
-    glm::vec3 worldCenter = glm::vec3(m * glm::vec4(center, 1));
-    return WorldShape::Box(worldCenter, glm::mat3_cast(t.rotation()), 0.5f * glm::abs(size) * scale);
+    shape.kind = WorldShape::Kind::Box;
+    shape.center = glm::vec3(m * glm::vec4(center, 1));
+    shape.axes = glm::mat3_cast(t.rotation());
+    shape.halfExtents = 0.5f * glm::abs(size) * scale;
+    shape.radius = 0;
 }
 
 HOST_REGISTER_COMPONENT(BoxCollider);

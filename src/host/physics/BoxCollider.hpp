@@ -9,7 +9,9 @@ public:
     glm::vec3 size{1};  // in the object's own space
 
     void Bind(Fields& f) override;
-    WorldShape worldShape() const override;
+
+protected:
+    void PlaceShape(WorldShape& shape) const override;
 };
 
 }  // namespace host

@@ -25,10 +25,19 @@ public:
 
     int layer() const;
     // The shape where the transform puts it now.
-    virtual WorldShape worldShape() const = 0;
+    WorldShape worldShape() const {
+        WorldShape shape;
+        PlaceShape(shape);
+        return shape;
+    }
     Aabb bounds() const { return worldShape().bounds(); }
     // The rigid body on this object or the nearest ancestor that has one, or null.
     Rigidbody* attachedRigidbody() const;
+
+protected:
+    // Writes the shape where the transform puts it now: the contact pass refreshes its own
+    // copy of every collider's shape in place each step, with no temporary to copy.
+    virtual void PlaceShape(WorldShape& shape) const = 0;
 
 private:
     friend class PhysicsWorld;

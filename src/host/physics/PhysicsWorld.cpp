@@ -14,33 +14,38 @@ namespace host {
 
 namespace {
 
-std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
-    if (a > b) std::swap(a, b);
-    return (static_cast<std::uint64_t>(a) << 32) | b;
-}
 std::uint32_t FirstOf(std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32); }
 std::uint32_t SecondOf(std::uint64_t key) { return static_cast<std::uint32_t>(key & 0xffffffffu); }
 
-// Past this many new colliders since the last step a full sort beats insertion.
-constexpr std::size_t kInsertionSortLimit = 64;
-
-// Sorts keys a byte at a time, least significant first, skipping bytes that are the same
-// in every key (the high bytes of small ids): a few linear passes instead of a comparison
-// sort of every pair each step.
+// Sorts keys a digit at a time, least significant first, skipping digits that are the same
+// in every key: a few linear passes instead of a comparison sort of every pair each step.
+// The digits split each half of the key (one id each) into pieces of at most 11 bits, so
+// while ids stay under 2048 two passes do.
 void RadixSort(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& scratch) {
     if (keys.size() < 2) return;
     scratch.resize(keys.size());
-    for (int shift = 0; shift < 64; shift += 8) {
-        std::size_t count[256] = {};
-        for (std::uint64_t k : keys) ++count[(k >> shift) & 0xff];
-        if (count[(keys[0] >> shift) & 0xff] == keys.size()) continue;
-        std::size_t start = 0;
-        for (std::size_t& c : count) {
-            std::size_t n = c;
-            c = start;
-            start += n;
+    std::uint64_t inAll = ~std::uint64_t{0}, inAny = 0;
+    for (std::uint64_t k : keys) {
+        inAll &= k;
+        inAny |= k;
+    }
+    const std::uint64_t varying = inAll ^ inAny;
+    struct Digit {
+        int shift, bits;
+    };
+    constexpr Digit kDigits[] = {{0, 11}, {11, 11}, {22, 10}, {32, 11}, {43, 11}, {54, 10}};
+    for (const Digit& d : kDigits) {
+        const std::uint64_t mask = (std::uint64_t{1} << d.bits) - 1;
+        if (((varying >> d.shift) & mask) == 0) continue;
+        std::uint32_t start[1 << 11] = {};
+        for (std::uint64_t k : keys) ++start[(k >> d.shift) & mask];
+        std::uint32_t at = 0;
+        for (std::uint32_t& c : start) {
+            std::uint32_t n = c;
+            c = at;
+            at += n;
         }
-        for (std::uint64_t k : keys) scratch[count[(k >> shift) & 0xff]++] = k;
+        for (std::uint64_t k : keys) scratch[start[(k >> d.shift) & mask]++] = k;
         keys.swap(scratch);
     }
 }
@@ -51,7 +56,7 @@ PhysicsWorld::PhysicsWorld(Engine&) {
     proxies_.reserve(1024);
     freeIds_.reserve(1024);
     retiredIds_.reserve(256);
-    sweep_.reserve(1024);
+    entries_.reserve(1024);
     pairs_.reserve(1024);
     newPairs_.reserve(1024);
     candidates_.reserve(4096);
@@ -79,19 +84,20 @@ void PhysicsWorld::Add(Collider& collider) {
     p.collider = &collider;
     p.object = &collider.gameObject();
     p.shape = collider.worldShape();
-    Aabb b = p.shape.bounds();
-    sweep_.push_back(SweepEntry{b.min.x, b.max.x, b.min.y, b.max.y, b.min.z, b.max.z, id});
-    ++addedSinceSort_;
+    p.slot = static_cast<std::uint32_t>(entries_.size());
+    entries_.push_back(BroadPhase::Entry{p.shape.bounds(), id});
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
     std::uint32_t id = collider.physicsId_;
     if (id == Collider::kNotRegistered) return;
     collider.physicsId_ = Collider::kNotRegistered;
+    const std::uint32_t slot = proxies_[id].slot;
+    entries_[slot] = entries_.back();
+    proxies_[entries_[slot].id].slot = slot;
+    entries_.pop_back();
     proxies_[id] = Proxy{};
     retiredIds_.push_back(id);
-    auto at = std::find_if(sweep_.begin(), sweep_.end(), [id](const SweepEntry& e) { return e.id == id; });
-    if (at != sweep_.end()) sweep_.erase(at);
 }
 
 void PhysicsWorld::AddBody(Rigidbody& body) {
@@ -149,52 +155,18 @@ void PhysicsWorld::AfterFixedStep() {
 }
 
 void PhysicsWorld::UpdateBounds() {
-    // By id first: ids follow creation order, and so, roughly, do the objects in memory.
-    for (Proxy& p : proxies_) {
+    // By id: ids follow creation order, and so, roughly, do the objects in memory.
+    for (std::uint32_t id = 0; id < proxies_.size(); ++id) {
+        Proxy& p = proxies_[id];
         if (!p.collider) continue;
-        p.shape = p.collider->worldShape();
-        p.bounds = p.shape.bounds();
+        p.collider->PlaceShape(p.shape);
         p.root = &p.collider->transform().root();
+        entries_[p.slot].bounds = p.shape.bounds();
     }
-    for (SweepEntry& e : sweep_) {
-        const Aabb& b = proxies_[e.id].bounds;
-        e.minX = b.min.x;
-        e.maxX = b.max.x;
-        e.minY = b.min.y;
-        e.maxY = b.max.y;
-        e.minZ = b.min.z;
-        e.maxZ = b.max.z;
-    }
-    auto byMinX = [](const SweepEntry& a, const SweepEntry& b) { return a.minX < b.minX; };
-    if (addedSinceSort_ > kInsertionSortLimit) {
-        std::sort(sweep_.begin(), sweep_.end(), byMinX);
-    } else {
-        // Things move little between steps: the order is nearly right already.
-        for (std::size_t i = 1; i < sweep_.size(); ++i) {
-            SweepEntry moving = sweep_[i];
-            std::size_t j = i;
-            for (; j > 0 && byMinX(moving, sweep_[j - 1]); --j) sweep_[j] = sweep_[j - 1];
-            sweep_[j] = moving;
-        }
-    }
-    addedSinceSort_ = 0;
 }
 
 void PhysicsWorld::FindPairs() {
-    // Sweep: pairs whose bounds overlap. No calls in this loop, so the compiler keeps the
-    // bounds of `a` in registers.
-    candidates_.clear();
-    const SweepEntry* entries = sweep_.data();
-    const std::size_t n = sweep_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const SweepEntry a = entries[i];
-        for (std::size_t j = i + 1; j < n && entries[j].minX <= a.maxX; ++j) {
-            const SweepEntry& b = entries[j];
-            // One branch for all four tests: which of them fails is a coin toss.
-            bool apart = (b.maxY < a.minY) | (b.minY > a.maxY) | (b.maxZ < a.minZ) | (b.minZ > a.maxZ);
-            if (!apart) candidates_.push_back(PairKey(a.id, b.id));
-        }
-    }
+    broadPhase_.FindPairs(entries_, candidates_);
     // Then the shapes themselves.
     newPairs_.clear();
     for (std::uint64_t key : candidates_)
@@ -271,7 +243,7 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
     glm::vec3 unit = direction / length;
     bool found = false;
     float nearest = maxDistance;
-    for (const SweepEntry& e : sweep_) {
+    for (const BroadPhase::Entry& e : entries_) {
         Collider* c = proxies_[e.id].collider;
         if (!Accepts(*c, layerMask, includeTriggers)) continue;
         float distance;
@@ -293,7 +265,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const 
     float length = glm::length(direction);
     if (!(length > 0) || !(maxDistance >= 0)) return hits;
     glm::vec3 unit = direction / length;
-    for (const SweepEntry& e : sweep_) {
+    for (const BroadPhase::Entry& e : entries_) {
         Collider* c = proxies_[e.id].collider;
         if (!Accepts(*c, layerMask, includeTriggers)) continue;
         float distance;

@@ -1,5 +1,6 @@
 #pragma once
 #include "host/core/Engine.hpp"
+#include "host/physics/BroadPhase.hpp"
 #include "host/physics/WorldShape.hpp"
 
 #include <glm/vec3.hpp>
@@ -40,9 +41,9 @@ struct RaycastHit {
 // active and enabled when its turn comes; a contact whose collider was destroyed at once by
 // an earlier callback is dropped.
 //
-// The broad phase sweeps the colliders' world bounds along x, kept sorted by insertion (the
-// order changes little from step to step); pair keys live in sorted vectors that are reused,
-// so a steady step allocates nothing.
+// Each step reads every collider's world shape once into the world's own arrays; a grid over
+// the bounds (BroadPhase) proposes the pairs for the exact shape tests. Pair keys live in
+// sorted vectors that are reused, so a steady step allocates nothing.
 class PhysicsWorld final : public EngineModule {
 public:
     static constexpr std::uint32_t kAllLayers = 0xffffffffu;
@@ -64,7 +65,7 @@ public:
                                        float maxDistance = kNoLimit, std::uint32_t layerMask = kAllLayers,
                                        bool includeTriggers = true) const;
 
-    std::size_t colliderCount() const { return sweep_.size(); }
+    std::size_t colliderCount() const { return entries_.size(); }
     // Pairs overlapping at the last step.
     std::size_t contactCount() const { return pairs_.size(); }
 
@@ -78,12 +79,7 @@ private:
         GameObject* object = nullptr;
         Transform* root = nullptr;
         WorldShape shape;
-        Aabb bounds;
-    };
-    // A registered collider's world bounds, kept sorted by minX for the sweep.
-    struct SweepEntry {
-        float minX, maxX, minY, maxY, minZ, maxZ;
-        std::uint32_t id;
+        std::uint32_t slot = 0;  // its place in entries_
     };
     struct ContactEvent {
         Collider* a;
@@ -113,8 +109,10 @@ private:
     // Ids removed since the last step: they are reused only once that step has forgotten
     // their pairs, so a new collider never inherits an old one's contacts.
     std::vector<std::uint32_t> retiredIds_;
-    std::vector<SweepEntry> sweep_;
-    std::size_t addedSinceSort_ = 0;
+    // The registered colliders' bounds as of the last step (or their registration), packed:
+    // removing one moves the last into its place.
+    std::vector<BroadPhase::Entry> entries_;
+    BroadPhase broadPhase_;
     std::vector<std::uint64_t> pairs_;     // sorted pair keys of the last step
     std::vector<std::uint64_t> candidates_;  // pairs whose bounds overlap, this step
     std::vector<std::uint64_t> newPairs_;    // this step's, while they are found

@@ -14,12 +14,16 @@ void SphereCollider::Bind(Fields& f) {
     f("Radius", radius);
 }
 
-WorldShape SphereCollider::worldShape() const {
+void SphereCollider::PlaceShape(WorldShape& shape) const {
     const glm::mat4& m = transform().localToWorldMatrix();
     float scaleSquared = std::max({glm::dot(glm::vec3(m[0]), glm::vec3(m[0])), glm::dot(glm::vec3(m[1]), glm::vec3(m[1])),
                                    glm::dot(glm::vec3(m[2]), glm::vec3(m[2]))});
     float scale = std::sqrt(scaleSquared);
-    return WorldShape::Sphere(glm::vec3(m * glm::vec4(center, 1)), std::abs(radius) * scale);
+    shape.kind = WorldShape::Kind::Sphere;
+    shape.center = glm::vec3(m * glm::vec4(center, 1));
+    shape.axes = glm::mat3(1);
+    shape.halfExtents = glm::vec3(0);
+    shape.radius = std::abs(radius) * scale;
 }
 
 HOST_REGISTER_COMPONENT(SphereCollider);

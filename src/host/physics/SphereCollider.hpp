@@ -10,7 +10,9 @@ public:
     float radius = 0.5f;  // in the object's own space
 
     void Bind(Fields& f) override;
-    WorldShape worldShape() const override;
+
+protected:
+    void PlaceShape(WorldShape& shape) const override;
 };
 
 }  // namespace host
