@@ -10,6 +10,8 @@
 // The first step runs inside StartSequence; each later step runs once per frame, after the
 // frame updates, in start order. Awaiting another Sequence runs it nested (its first step at
 // once); the caller continues when it ends. Keep coroutine use behind this header.
+#include "host/core/Time.hpp"
+
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
@@ -81,6 +83,36 @@ struct NextFrame {
     void await_suspend(std::coroutine_handle<>) const noexcept {}
     void await_resume() const noexcept {}
 };
+
+// The waits sequences share. Await them nested: `co_await host::WaitSeconds(time(), 0.3f);`.
+// Every wait reads the frame time each frame and finishes in the step of the frame in which
+// its time is used up, so the awaiting sequence continues in that same step.
+
+// Waits `seconds` of scaled frame time.
+inline Sequence WaitSeconds(const Time& time, float seconds) {
+    for (float t = 0; t < seconds; t += time.deltaTime()) co_await NextFrame{};
+}
+
+// Waits `seconds` of unscaled frame time (runs on while the time scale is 0).
+inline Sequence WaitUnscaledSeconds(const Time& time, float seconds) {
+    for (float t = 0; t < seconds; t += time.unscaledDeltaTime()) co_await NextFrame{};
+}
+
+// Waits while `holds()` is true; returns at once when it is false already.
+template <class Condition>
+Sequence WaitWhile(Condition holds) {
+    while (holds()) co_await NextFrame{};
+}
+
+// Waits `seconds` of scaled frame time, counting only the frames in which `counts()` is true
+// (for example "the run is not paused").
+template <class Condition>
+Sequence WaitSecondsWhile(const Time& time, float seconds, Condition counts) {
+    for (float t = 0; t < seconds;) {
+        co_await NextFrame{};
+        if (counts()) t += time.deltaTime();
+    }
+}
 
 // Owns every running sequence of an engine and resumes them once per frame.
 class SequenceScheduler {

@@ -31,6 +31,18 @@ public:
         out->push_back("waited");
     }
 
+    bool gate = true;
+    int waitKind = 0;
+    host::Sequence SharedWait(float seconds) {
+        switch (waitKind) {
+            case 0: co_await host::WaitSeconds(time(), seconds); break;
+            case 1: co_await host::WaitUnscaledSeconds(time(), seconds); break;
+            case 2: co_await host::WaitWhile([this] { return gate; }); break;
+            default: co_await host::WaitSecondsWhile(time(), seconds, [this] { return gate; }); break;
+        }
+        out->push_back("waited");
+    }
+
     host::Sequence DestroySelfThenContinue() {
         out->push_back("before");
         host::DestroyImmediate(gameObject());
@@ -110,6 +122,46 @@ TEST_F(SequenceTest, WaitReadsTheFrameTimeOnce) {
     EXPECT_TRUE(out.empty());
     w.Step(1, 0.5f);
     EXPECT_EQ(out, (std::vector<std::string>{"waited"}));
+}
+
+// The shared waits: which frame the awaiting sequence continues in, counted from the frame
+// that started it, for a frame time of 0.02 s.
+TEST_F(SequenceTest, SharedWaitsFinishInTheFrameTheirTimeRunsOut) {
+    struct Case {
+        const char* name;
+        int kind;
+        float seconds;
+        float timeScale;
+        int gateOpensAtFrame;  // the condition is true from this frame on (0: always)
+        int framesToFinish;    // -1: not within 20 frames
+    };
+    const Case cases[] = {
+        {"scaled 0.09 s", 0, 0.09f, 1, 0, 5},
+        {"scaled, zero time", 0, 0, 1, 0, 0},
+        {"scaled, time stopped", 0, 0.09f, 0, 0, -1},
+        {"unscaled, time stopped", 1, 0.09f, 0, 0, 5},
+        {"while, false at once", 2, 0, 1, 0, 0},
+        {"while, gate opens at 3", 2, 0, 1, 3, 3},
+        {"counting, always", 3, 0.09f, 1, 0, 5},
+        {"counting from frame 4", 3, 0.09f, 1, 4, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        out.clear();
+        s.waitKind = c.kind;
+        w.engine.time().SetTimeScale(c.timeScale);
+        // For WaitWhile the gate is what holds it; for the counting wait, what lets it count.
+        s.gate = c.kind == 2 ? c.gateOpensAtFrame > 0 : c.gateOpensAtFrame == 0;
+        s.StartSequence(s.SharedWait(c.seconds));
+        int finished = out.empty() ? -1 : 0;
+        for (int frame = 1; frame <= 20 && finished < 0; ++frame) {
+            if (c.gateOpensAtFrame > 0 && frame == c.gateOpensAtFrame) s.gate = !s.gate;
+            w.Step(1, 0.02f);
+            if (!out.empty()) finished = frame;
+        }
+        EXPECT_EQ(finished, c.framesToFinish);
+        s.StopAllSequences();
+    }
 }
 
 }  // namespace
