@@ -1,4 +1,5 @@
 #include "run/UIController.hpp"
+#include "run/RunFlags.hpp"
 
 #include "aircraft/ControlArea.hpp"
 #include "aircraft/GunController.hpp"
@@ -49,6 +50,10 @@
 namespace game {
 
 UIController* UIController::Instance = nullptr;
+
+bool RunPaused() { return UIController::Instance && UIController::Instance->Paused(); }
+bool WaveAppearing() { return UIController::Instance && UIController::Instance->WaveAppearing(); }
+bool BoomTime() { return UIController::Instance && UIController::Instance->BoomTime(); }
 
 namespace {
 
