@@ -85,7 +85,7 @@ void AudioSource::Play() {
     paused_ = false;
     delayFrames_ = 0;
     main_ = Voice{};
-    if (!c || c->frames() == 0) return;
+    if (!c || (c->frames() == 0 && !c->pending())) return;
     main_.clip = c;
 }
 
@@ -133,7 +133,7 @@ float AudioSource::time() const {
 }
 
 void AudioSource::SetTime(float seconds) {
-    if (!main_.clip) return;
+    if (!main_.clip || main_.clip->frames() == 0) return;
     const double at = std::max(0.0, static_cast<double>(seconds) * AudioClip::kSampleRate);
     main_.position = std::min(at, static_cast<double>(main_.clip->frames() - 1));
 }
@@ -142,7 +142,7 @@ void AudioSource::Mix(float* bus, int frames) {
     if (paused_) return;
     const double step = std::max(0.0f, Pitch);
     const float gain = Mute ? 0.0f : std::max(0.0f, Volume);
-    if (main_.clip) {
+    if (main_.clip && !main_.clip->pending()) {
         const int wait = std::min(delayFrames_, frames);
         delayFrames_ -= wait;
         if (wait < frames) MixVoice(main_, Loop, step, gain, bus, wait, frames);
