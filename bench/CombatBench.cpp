@@ -1,12 +1,18 @@
-// Cost of one frame of a level: 200 enemies of every kind in a shown wave, and every pool of
-// the player's projectiles in flight (15 bullets, 8 missiles, 3 pulses, 3 spread shots and
-// the laser), re-fired as soon as one is spent. The enemies stand over two screens of the
-// field; those killed come back once a second, as waves restarting would bring them.
+// Cost of one frame of a level in a crowded field: enemies of every kind standing in tight
+// formations (neighbours' boxes overlap), none of them killed, and every projectile pool in
+// flight: the player's (15 bullets, 8 missiles, 3 pulses, 3 spread shots and the laser) and
+// four shots for each enemy, re-fired as soon as one is spent.
 //
 // BM_CombatFrame builds the bodies in code, colliders without meshes and no coins: the combat
 // rules, their contacts and the callbacks. BM_CombatFrameShippedLooks spawns the shipped
 // templates and drops coins, so the frame also keeps the renderers' visibility and the hit
-// sounds of the health bars.
+// sounds of the health bars. BM_CombatScaling runs the code-built field at 50 to 3,200
+// enemies over a field that grows with them (the same density); its ns_per_enemy should not
+// grow with the count.
+//
+// Counters: enemies_alive and projectiles_in_flight (both averaged over the frames;
+// in flight means shown and not yet spent, counted before the keeper re-fires),
+// projectiles (the pools' size) and allocs_per_frame.
 #include "AllocationCounter.hpp"
 #include "aircraft/Follow.hpp"
 #include "aircraft/PlayerRoot.hpp"
@@ -46,6 +52,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <type_traits>
@@ -53,37 +60,83 @@
 
 namespace {
 
-// Keeps the fight going: fires every hidden projectile again from the plane and brings dead
-// enemies back.
+// A stand-in for an enemy's weapon: a shot that flies down the screen from its enemy.
+class EnemyShot : public host::Behaviour {
+public:
+    static constexpr float kSpeed = 14;
+    host::Transform* from = nullptr;
+    void Launch() {
+        glm::vec3 at = from->position();
+        at.x -= 1;
+        transform().SetPosition(at);
+        gameObject().SetActive(true);
+    }
+    void FixedUpdate() override {
+        transform().Translate(glm::vec3(-kSpeed * time().fixedDeltaTime(), 0, 0), host::Space::World);
+        if (transform().position().x < -4) gameObject().SetActive(false);
+    }
+};
+
+// Keeps the fight going: fires every spent or hidden projectile again, from the plane or its
+// enemy, and keeps every enemy alive.
 class FightKeeper : public host::Behaviour {
 public:
     struct Pooled {
         host::GameObject* object;
         game::GunType type;
+        game::BulletBehaviour* bullet;
     };
     std::vector<Pooled> projectiles;
+    std::vector<EnemyShot*> enemyShots;
     std::vector<game::EnemyBase*> enemies;
     host::Transform* plane = nullptr;
+    double aliveSum = 0;
+    double inFlightSum = 0;
+    std::int64_t frames = 0;
 
     void Update() override {
+        int inFlight = 0;
         for (const Pooled& p : projectiles) {
-            if (p.object->activeSelf()) continue;
+            const bool flying = p.object->activeSelf() && !(p.bullet && p.bullet->Hit);
+            if (flying) {
+                ++inFlight;
+                continue;
+            }
+            if (p.bullet) p.bullet->StopAllSequences();
             glm::vec3 at = plane->position();
             at.z += random().Range(-6.0f, 6.0f);
             p.object->transform().SetPosition(at);
             p.object->SetActive(true);
-            if (auto* bullet = p.object->GetComponent<game::BulletBehaviour>()) {
-                bullet->Shoot(p.type);
-                bullet->HitPower = 1;
+            if (p.bullet) {
+                p.bullet->Shoot(p.type);
+                p.bullet->HitPower = 1;
             }
         }
-        if (++frame_ % 60 != 0) return;
-        for (game::EnemyBase* enemy : enemies)
-            if (enemy->Destroyed) enemy->Reset();
+        for (EnemyShot* shot : enemyShots) {
+            if (shot->gameObject().activeSelf()) {
+                ++inFlight;
+                continue;
+            }
+            shot->Launch();
+        }
+        int alive = 0;
+        for (game::EnemyBase* enemy : enemies) {
+            if (enemy->Destroyed) enemy->Reset();  // none should die: the counter says if one did
+            else ++alive;
+            enemy->Health = kEndless;
+        }
+        aliveSum += alive;
+        inFlightSum += inFlight;
+        ++frames;
     }
 
-private:
-    int frame_ = 0;
+    void ResetCounts() {
+        aliveSum = inFlightSum = 0;
+        frames = 0;
+    }
+    std::size_t poolSize() const { return projectiles.size() + enemyShots.size(); }
+
+    static constexpr float kEndless = 1e9f;
 };
 
 // An enemy of kind T as the templates lay it out: behaviour and rigid body on the root, a
@@ -125,7 +178,43 @@ struct Level {
     FightKeeper* keeper = nullptr;
 };
 
-Level BuildLevel(bool shippedLooks) {
+// Enemies stand in formations of two rows of four, 1.4 apart: each box (1.6 wide) overlaps its
+// neighbours'. The formations take the cells of a grid over the screen's lanes, three lanes
+// across, as far up the field as the count needs for the density of 200 enemies over two
+// screens; one kind per formation. A rammer kills any other kind it touches, so the rammers'
+// formations take the top cells, above every enemy that moves down the screen.
+constexpr int kKinds = 7;
+constexpr int kRammerKind = 3;
+
+glm::vec3 FormationPlace(int index, int count) {
+    constexpr int kPerFormation = 8;
+    constexpr int kLanes = 3;
+    constexpr float kSpacing = 1.4f;
+    const int formations = (count + kPerFormation - 1) / kPerFormation;
+    const int rows = (formations + kLanes - 1) / kLanes;
+    const float rowLength = 56.0f * static_cast<float>(count) / 200.0f / static_cast<float>(rows);
+    const int slot = index % kPerFormation;
+    const int f = index / kPerFormation;
+    const int rammersBefore = f / kKinds + (f % kKinds > kRammerKind ? 1 : 0);
+    const int formation = f % kKinds == kRammerKind ? formations - 1 - f / kKinds : f - rammersBefore;
+    const float x = 4 + static_cast<float>(formation / kLanes) * rowLength;
+    const float z = -7 + static_cast<float>(formation % kLanes) * 5.0f;
+    return {x + static_cast<float>(slot / 4) * kSpacing, 0, z + static_cast<float>(slot % 4) * kSpacing};
+}
+
+EnemyShot& BuildEnemyShot(host::Scene& scene, host::Transform& from) {
+    host::GameObject& go = scene.CreateDormant("EnemyShot");
+    auto& sphere = go.AddComponent<host::SphereCollider>();
+    sphere.isTrigger = true;
+    sphere.radius = 0.3f;
+    EnemyShot& shot = go.AddComponent<EnemyShot>();
+    shot.from = &from;
+    scene.Awaken(go);
+    go.SetActive(false);
+    return shot;
+}
+
+Level BuildLevel(bool shippedLooks, int enemyCount = 200) {
     Level level;
     level.engine = std::make_unique<host::Engine>(7);
     host::Engine& engine = *level.engine;
@@ -173,9 +262,9 @@ Level BuildLevel(bool shippedLooks) {
     level.keeper->plane = &ship.transform();
     const std::array<const char*, 7> kinds{"BasicDrone", "BasicHeavy", "BasicMover", "Rammer",
                                            "DiagonalSpinner", "Turret360", "SideCannon"};
-    host::Random& random = engine.random();
-    for (int i = 0; i < 200; ++i) {
-        const std::size_t kind = static_cast<std::size_t>(i) % kinds.size();
+    for (int i = 0; i < enemyCount; ++i) {
+        // One kind per formation: a rammer kills any other kind it touches.
+        const std::size_t kind = static_cast<std::size_t>(i / 8 % kKinds);
         game::EnemyBase* enemy = nullptr;
         if (shippedLooks) {
             enemy = content.Spawn(kinds[kind], scene, &wave.transform())->GetComponent<game::EnemyBase>();
@@ -189,14 +278,20 @@ Level BuildLevel(bool shippedLooks) {
                 default: enemy = &BuildEnemy<game::EnemyBase>(scene, w, kinds[kind]); break;
             }
         }
-        enemy->transform().SetLocalPosition({random.Range(4.0f, 60.0f), 0, random.Range(-7.0f, 7.0f)});
+        enemy->transform().SetLocalPosition(FormationPlace(i, enemyCount));
+        enemy->Health = FightKeeper::kEndless;
+        enemy->ExplosionTakesHealth = true;  // a spread shot's blast would kill outright
         enemy->Reset();
+        // Rammers hold their place in formation: a charge kills every other kind it crosses.
+        if (auto* rammer = dynamic_cast<game::RammerEnemy*>(enemy)) rammer->missileTarget = nullptr;
         level.keeper->enemies.push_back(enemy);
+        for (int shot = 0; shot < 4; ++shot)
+            level.keeper->enemyShots.push_back(&BuildEnemyShot(scene, enemy->Ship ? *enemy->Ship : enemy->transform()));
     }
     auto keep = [&](host::GameObject& copy, int index, game::GunType type) {
         copy.SetActive(false);
         if (auto* missile = copy.GetComponent<game::MissileBullet>()) missile->Index = index;
-        level.keeper->projectiles.push_back({&copy, type});
+        level.keeper->projectiles.push_back({&copy, type, copy.GetComponent<game::BulletBehaviour>()});
     };
     auto pool = [&](const char* name, int count, game::GunType type, host::GameObject& (*build)(host::Scene&, float)) {
         for (int i = 0; i < count; ++i) keep(shippedLooks ? *content.Spawn(name, scene, nullptr) : build(scene, 0.4f), i, type);
@@ -210,8 +305,9 @@ Level BuildLevel(bool shippedLooks) {
     return level;
 }
 
-void RunFrames(benchmark::State& state, bool shippedLooks) {
-    Level level = BuildLevel(shippedLooks);
+void RunFrames(benchmark::State& state, bool shippedLooks, int enemyCount = 200) {
+    Level level = BuildLevel(shippedLooks, enemyCount);
+    level.keeper->ResetCounts();
     const std::size_t before = bench::AllocationCount();
     std::int64_t frames = 0;
     for (auto _ : state) {
@@ -219,7 +315,14 @@ void RunFrames(benchmark::State& state, bool shippedLooks) {
         ++frames;
     }
     const std::size_t allocs = bench::AllocationCount() - before;
+    const double counted = static_cast<double>(std::max<std::int64_t>(1, level.keeper->frames));
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
+    state.counters["enemies_alive"] = level.keeper->aliveSum / counted;
+    state.counters["projectiles_in_flight"] = level.keeper->inFlightSum / counted;
+    state.counters["projectiles"] = static_cast<double>(level.keeper->poolSize());
+    state.counters["ns_per_enemy"] =
+        benchmark::Counter(static_cast<double>(enemyCount) * static_cast<double>(frames) * 1e-9,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     game::GameDataController::Disconnect();
 }
 void BM_CombatFrame(benchmark::State& state) { RunFrames(state, false); }
@@ -227,5 +330,8 @@ BENCHMARK(BM_CombatFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_CombatFrameShippedLooks(benchmark::State& state) { RunFrames(state, true); }
 BENCHMARK(BM_CombatFrameShippedLooks)->Unit(benchmark::kMicrosecond);
+
+void BM_CombatScaling(benchmark::State& state) { RunFrames(state, false, static_cast<int>(state.range(0))); }
+BENCHMARK(BM_CombatScaling)->Arg(50)->Arg(200)->Arg(800)->Arg(3200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
