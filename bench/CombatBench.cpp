@@ -30,6 +30,7 @@
 #include "combat/ThreeSixtyEnemy.hpp"
 #include "host/math/Math.hpp"
 #include "host/physics/BoxCollider.hpp"
+#include "host/physics/PhysicsWorld.hpp"
 #include "host/physics/Rigidbody.hpp"
 #include "host/physics/SphereCollider.hpp"
 #include "host/core/Engine.hpp"
@@ -60,21 +61,30 @@
 
 namespace {
 
-// A stand-in for an enemy's weapon: a shot that flies down the screen from its enemy.
+// A stand-in for an enemy's weapon: a shot that flies down the screen from its enemy and is
+// spent after a screen's length, as a real one leaves the screen. The shots of one enemy set
+// off a quarter of that length apart.
 class EnemyShot : public host::Behaviour {
 public:
     static constexpr float kSpeed = 14;
+    static constexpr float kRange = 28;
     host::Transform* from = nullptr;
-    void Launch() {
+    void Launch(float startAt = 0) {
         glm::vec3 at = from->position();
-        at.x -= 1;
+        at.x -= 1 + startAt;
+        travelled_ = startAt;
         transform().SetPosition(at);
         gameObject().SetActive(true);
     }
     void FixedUpdate() override {
-        transform().Translate(glm::vec3(-kSpeed * time().fixedDeltaTime(), 0, 0), host::Space::World);
-        if (transform().position().x < -4) gameObject().SetActive(false);
+        const float step = kSpeed * time().fixedDeltaTime();
+        transform().Translate(glm::vec3(-step, 0, 0), host::Space::World);
+        travelled_ += step;
+        if (travelled_ > kRange) gameObject().SetActive(false);
     }
+
+private:
+    float travelled_ = 0;
 };
 
 // Keeps the fight going: fires every spent or hidden projectile again, from the plane or its
@@ -279,14 +289,21 @@ Level BuildLevel(bool shippedLooks, int enemyCount = 200) {
             }
         }
         enemy->transform().SetLocalPosition(FormationPlace(i, enemyCount));
+        // Shown again so that every kind takes its place as its start (a turret keeps the
+        // place it had when shown).
+        enemy->gameObject().SetActive(false);
+        enemy->gameObject().SetActive(true);
         enemy->Health = FightKeeper::kEndless;
         enemy->ExplosionTakesHealth = true;  // a spread shot's blast would kill outright
         enemy->Reset();
         // Rammers hold their place in formation: a charge kills every other kind it crosses.
         if (auto* rammer = dynamic_cast<game::RammerEnemy*>(enemy)) rammer->missileTarget = nullptr;
         level.keeper->enemies.push_back(enemy);
-        for (int shot = 0; shot < 4; ++shot)
-            level.keeper->enemyShots.push_back(&BuildEnemyShot(scene, enemy->Ship ? *enemy->Ship : enemy->transform()));
+        for (int shot = 0; shot < 4; ++shot) {
+            EnemyShot& s = BuildEnemyShot(scene, enemy->Ship ? *enemy->Ship : enemy->transform());
+            s.Launch(EnemyShot::kRange / 4 * static_cast<float>(shot));
+            level.keeper->enemyShots.push_back(&s);
+        }
     }
     auto keep = [&](host::GameObject& copy, int index, game::GunType type) {
         copy.SetActive(false);
@@ -320,6 +337,9 @@ void RunFrames(benchmark::State& state, bool shippedLooks, int enemyCount = 200)
     state.counters["enemies_alive"] = level.keeper->aliveSum / counted;
     state.counters["projectiles_in_flight"] = level.keeper->inFlightSum / counted;
     state.counters["projectiles"] = static_cast<double>(level.keeper->poolSize());
+    const host::PhysicsWorld& physics = level.engine->Get<host::PhysicsWorld>();
+    state.counters["colliders"] = static_cast<double>(physics.colliderCount());
+    state.counters["contacts"] = static_cast<double>(physics.contactCount());
     state.counters["ns_per_enemy"] =
         benchmark::Counter(static_cast<double>(enemyCount) * static_cast<double>(frames) * 1e-9,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

@@ -155,6 +155,10 @@ void PhysicsWorld::AfterFixedStep() {
 }
 
 void PhysicsWorld::UpdateBounds() {
+    if (++step_ == 0) {  // wrapped: no memo may look current
+        for (Proxy& p : proxies_) p.bodyStep = 0;
+        step_ = 1;
+    }
     // By id: ids follow creation order, and so, roughly, do the objects in memory.
     for (std::uint32_t id = 0; id < proxies_.size(); ++id) {
         Proxy& p = proxies_[id];
@@ -174,16 +178,23 @@ void PhysicsWorld::FindPairs() {
     RadixSort(newPairs_, sortScratch_);
 }
 
-bool PhysicsWorld::Touching(std::uint32_t a, std::uint32_t b) const {
-    const Proxy& pa = proxies_[a];
-    const Proxy& pb = proxies_[b];
-    if (pa.object == pb.object) return false;
-    if (pa.root == pb.root) {
-        // Only colliders in one hierarchy can share a rigid body.
-        Rigidbody* body = BodyOf(*pa.object);
-        if (body && body == BodyOf(*pb.object)) return false;
+Rigidbody* PhysicsWorld::BodyThisStep(Proxy& proxy) {
+    if (proxy.bodyStep != step_) {
+        proxy.body = BodyOf(*proxy.object);
+        proxy.bodyStep = step_;
     }
-    return pa.shape.Overlaps(pb.shape);
+    return proxy.body;
+}
+
+bool PhysicsWorld::Touching(std::uint32_t a, std::uint32_t b) {
+    Proxy& pa = proxies_[a];
+    Proxy& pb = proxies_[b];
+    if (pa.object == pb.object) return false;
+    if (!pa.shape.Overlaps(pb.shape)) return false;
+    if (pa.root != pb.root) return true;
+    // Only colliders in one hierarchy can share a rigid body.
+    Rigidbody* body = BodyThisStep(pa);
+    return !body || body != BodyThisStep(pb);
 }
 
 // Adds an event for every key of `keys` that `others` lacks (both are sorted).
