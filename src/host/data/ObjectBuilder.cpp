@@ -191,6 +191,7 @@ void ObjectBuilder::Resolve(Document& doc) {
 }
 
 GameObject* ObjectBuilder::FindPath(const Document& doc, std::string_view path, std::string& problem) const {
+    const std::string_view written = path;  // as the data has it, for the messages
     std::vector<GameObject*> level;
     std::string walked;
     if (doc.templateRoot) {
@@ -214,11 +215,11 @@ GameObject* ObjectBuilder::FindPath(const Document& doc, std::string_view path, 
             }
         std::string where = walked.empty() ? "" : fmt::format(" under \"{}\"", walked);
         if (matches == 0) {
-            problem = fmt::format("broken reference \"{}\": no object named \"{}\"{}", path, segment, where);
+            problem = fmt::format("broken reference \"{}\": no object named \"{}\"{}", written, segment, where);
             return nullptr;
         }
         if (matches > 1) {
-            problem = fmt::format("ambiguous reference \"{}\": {} objects named \"{}\"{}", path, matches, segment,
+            problem = fmt::format("ambiguous reference \"{}\": {} objects named \"{}\"{}", written, matches, segment,
                                   where);
             return nullptr;
         }
