@@ -1,7 +1,7 @@
 // The skyrush program: the game in a portrait window, or headless for tests, benchmarks and
 // screenshots.
-#include "app/AutoPlayer.hpp"
-#include "app/FrontEnd.hpp"
+#include "app/bot/AutoPlayer.hpp"
+#include "app/frontend/FrontEnd.hpp"
 #include "host/data/Content.hpp"
 #include "host/data/ValidateContent.hpp"
 #include "levels/LevelLoader.hpp"
