@@ -75,7 +75,7 @@ void WaveController::Awake() {
     if (!LevelList.empty()) {
         std::vector<std::string> errors;
         std::vector<WaveLevel> loaded = LevelLoader::Load(engine().Get<host::Content>(), LevelList, transform(), errors);
-        for (const std::string& e : errors) log().Write(e);
+        for (const std::string& e : errors) log().Write(host::LogLevel::Error, e);
         for (WaveLevel& level : loaded) Levels.push_back(std::move(level));
     }
 

@@ -71,8 +71,9 @@ bool FrontEnd::Start(std::string& error) {
     }
 
     engine_ = std::make_unique<host::Engine>(options_.seed);
+    engine_->log().SetMinimumLevel(options_.logLevel);
     std::string fontError;
-    if (!atlas_.Load(GlyphAtlas::kDefaultFont, fontError)) engine_->log().Info("Text: {}; drawing without text", fontError);
+    if (!atlas_.Load(GlyphAtlas::kDefaultFont, fontError)) engine_->log().Warning("Text: {}; drawing without text", fontError);
 
     renderer_ = std::make_unique<Renderer>(atlas_);
     input_ = std::make_unique<EngineInput>(*engine_);
@@ -120,7 +121,7 @@ void FrontEnd::WriteScreenshot(const std::string& path) {
     if (target_->SavePng(path, error))
         engine_->log().Info("Screenshot: wrote {}", path);
     else
-        engine_->log().Info("Screenshot: {}", error);
+        engine_->log().Warning("Screenshot: {}", error);
 }
 
 void FrontEnd::HandleEvents() {

@@ -6,6 +6,7 @@
 #include "app/frontend/SdlAudio.hpp"
 #include "app/frontend/SdlInput.hpp"
 #include "host/audio/AudioRingBuffer.hpp"
+#include "host/core/Log.hpp"
 
 #include <memory>
 #include <optional>
@@ -28,6 +29,7 @@ struct FrontEndOptions {
     std::string screenshotFile;  // the last frame as a PNG
     std::string dataDir;         // empty: $XDG_DATA_HOME/skyrush or ~/.local/share/skyrush
     int targetFrameRate = 60;
+    host::LogLevel logLevel = host::LogLevel::Info;  // lines less important are dropped
 };
 
 // The program around the engine: a window (or the headless surface), the frame loop, input

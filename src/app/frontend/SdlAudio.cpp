@@ -11,7 +11,7 @@ SdlAudio::~SdlAudio() { Close(); }
 bool SdlAudio::Open(Pull pull, void* source, host::Log& log) {
     Close();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log.Info("Audio: no sound device ({}); running silent", SDL_GetError());
+        log.Warning("Audio: no sound device ({}); running silent", SDL_GetError());
         return false;
     }
     initialised_ = true;
@@ -27,7 +27,7 @@ bool SdlAudio::Open(Pull pull, void* source, host::Log& log) {
     SDL_AudioSpec have{};
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device_ == 0) {
-        log.Info("Audio: no sound device ({}); running silent", SDL_GetError());
+        log.Warning("Audio: no sound device ({}); running silent", SDL_GetError());
         Close();
         return false;
     }

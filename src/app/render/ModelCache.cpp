@@ -41,7 +41,7 @@ const std::vector<ModelCache::Part>& ModelCache::Find(std::string_view name, hos
                              r->colorOverride().value_or(host::Color::white())});
         }
     }
-    for (const std::string& e : errors) content.engine().log().Info("Model '{}': {}", name, e);
+    for (const std::string& e : errors) content.engine().log().Warning("Model '{}': {}", name, e);
     if (parts.empty()) content.engine().log().Info("Model '{}': its template has no primitive parts", name);
     scratch_->UnloadScene(scene);
     return parts;
