@@ -39,7 +39,7 @@ TEST_F(ScenePathTest, SlashPathsInATemplateNameObjectsOfThePlacingScene) {
         EXPECT_EQ(root.Target, owner);
         EXPECT_EQ(root.Peer, owner->GetComponent<DataProbe>());
         const DataProbe& button = *copy->transform().Find("Button")->gameObject().GetComponent<DataProbe>();
-        EXPECT_EQ(button.Target, &owner->transform().Find("Part")->gameObject());
+        EXPECT_EQ(button.Target, &owner->transform().Find("Child")->gameObject());
         // Paths without the slash still stay inside the copy.
         EXPECT_EQ(button.Anchor.get(), &copy->transform());
     }
@@ -61,12 +61,12 @@ TEST_F(ScenePathTest, ACopyMadeAtRunTimeHasNoSceneToPointInto) {
 TEST_F(ScenePathTest, ValidationChecksThemInTheScenesThatPlaceTheTemplate) {
     std::vector<std::string> errors;
     EXPECT_FALSE(host::ValidateContent(probes::Fixture("scenepaths"), errors));
-    // Only broken.json, whose "Owner" has neither the probe nor the child "Part".
+    // Only broken.json, whose "Owner" has neither the probe nor the child "Child".
     EXPECT_THAT(errors,
                 UnorderedElementsAre("scenepaths/templates/screens.json: /templates/0/components/0/Peer: \"/Owner\" "
                                      "has no DataProbe",
                                      "scenepaths/templates/screens.json: /templates/0/children/0/components/0/Target: "
-                                     "broken reference \"/Owner/Part\": no object named \"Part\" under \"Owner\""));
+                                     "broken reference \"/Owner/Child\": no object named \"Child\" under \"Owner\""));
 }
 
 }  // namespace
