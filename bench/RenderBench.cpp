@@ -6,9 +6,9 @@
 // Each run also draws the same frame through SDL's own software renderer alone (no surface
 // given), timed between the frames: vs_sdl is our frame's time against that one.
 #include "AllocationCounter.hpp"
-#include "app/DrawTarget.hpp"
-#include "app/GlyphAtlas.hpp"
-#include "app/Renderer.hpp"
+#include "app/render/DrawTarget.hpp"
+#include "app/render/GlyphAtlas.hpp"
+#include "app/render/Renderer.hpp"
 #include "host/core/Engine.hpp"
 #include "host/render/Camera.hpp"
 #include "host/render/CameraRegistry.hpp"
