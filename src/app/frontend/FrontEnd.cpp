@@ -3,6 +3,7 @@
 #include "app/demo/DemoScene.hpp"
 #include "app/render/FrameDrawer.hpp"
 #include "host/audio/AudioSystem.hpp"
+#include "host/audio/ClipLibrary.hpp"
 #include "host/core/Engine.hpp"
 #include "host/data/Content.hpp"
 #include "host/data/SceneLoader.hpp"
@@ -21,6 +22,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <thread>
 
 namespace app {
 
@@ -93,6 +95,8 @@ bool FrontEnd::Start(std::string& error) {
     engine_->Get<host::Platform>().UseLocalServices(local);
 
     engine_->Get<host::AudioSystem>().SetOutput(&sound_);
+    // The music takes over a second to synthesise: it starts now, away from the frames.
+    engine_->Get<host::ClipLibrary>().PrepareLongClips();
     audio_.Open([](void* ring, float* out, int frames) { return static_cast<host::AudioRingBuffer*>(ring)->Read(out, frames); },
                 &sound_, engine_->log());
 
@@ -104,7 +108,9 @@ bool FrontEnd::Start(std::string& error) {
 }
 
 void FrontEnd::DrawNow() {
-    // Headless frames fill the software surface directly; a window has none and uses SDL.
+    // Headless, a frame nobody looks at is not drawn: only a screenshot reads the pixels.
+    if (target_->headless() && pendingScreenshot_.empty()) return;
+    // Frames drawn into a software surface fill it directly; the GPU path draws through SDL.
     renderer_->Draw(*engine_, target_->renderer(), target_->width(), target_->height(), target_->surface());
     if (!pendingScreenshot_.empty()) {
         WriteScreenshot(pendingScreenshot_);
@@ -180,14 +186,10 @@ void FrontEnd::Run() {
         last = now;
         StepFrame(static_cast<float>(framesRun_ == 0 ? period : std::min(elapsed, 0.1)));
         if (quit_) break;
-        // Pace to the target rate: sleep most of what is left, then wait out the rest.
-        auto due = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                             std::chrono::duration<double>(period));
-        for (;;) {
-            double left = std::chrono::duration<double>(due - std::chrono::steady_clock::now()).count();
-            if (left <= 0) break;
-            if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
-        }
+        // Pace to the target rate by sleeping out what is left of the period: the frame time
+        // measured next frame absorbs the sleep's small lateness, so nothing spins.
+        std::this_thread::sleep_until(now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                std::chrono::duration<double>(period)));
     }
     // A window closed early (or no frame ran): the screenshot shows the frame as it is now.
     if (!options_.screenshotFile.empty() && !finalScreenshotWritten_) {
