@@ -63,8 +63,10 @@ bool FrontEnd::Start(std::string& error) {
         return false;
     }
     sdlStarted_ = true;
+    std::string drawing = "software surface in memory (headless)";
     target_ = options_.headless ? DrawTarget::CreateHeadless(options_.width, options_.height, error)
-                                : DrawTarget::OpenWindow("Skyrush", options_.width, options_.height, error);
+                                : DrawTarget::OpenWindow("Skyrush", options_.width, options_.height, options_.renderer,
+                                                         drawing, error);
     if (!target_) return false;
 
     if (!options_.inputFile.empty()) {
@@ -74,6 +76,7 @@ bool FrontEnd::Start(std::string& error) {
 
     engine_ = std::make_unique<host::Engine>(options_.seed);
     engine_->log().SetMinimumLevel(options_.logLevel);
+    engine_->log().Info("Renderer: {}", drawing);
     std::string fontError;
     if (!atlas_.Load(GlyphAtlas::kDefaultFont, fontError)) engine_->log().Warning("Text: {}; drawing without text", fontError);
 
@@ -152,6 +155,12 @@ void FrontEnd::HandleEvents() {
 }
 
 void FrontEnd::StepFrame(float frameTime) {
+    std::string error;
+    if (!target_->FitToWindow(error)) {
+        engine_->log().Error("Renderer: {}", error);
+        quit_ = true;
+        return;
+    }
     auto& screen = engine_->Get<host::Screen>();
     screen.width = target_->width();
     screen.height = target_->height();

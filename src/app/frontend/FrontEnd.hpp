@@ -30,6 +30,7 @@ struct FrontEndOptions {
     std::string dataDir;         // empty: $XDG_DATA_HOME/skyrush or ~/.local/share/skyrush
     int targetFrameRate = 60;
     host::LogLevel logLevel = host::LogLevel::Info;  // lines less important are dropped
+    RendererChoice renderer = RendererChoice::Auto;  // a window's way of drawing
 };
 
 // The program around the engine: a window (or the headless surface), the frame loop, input

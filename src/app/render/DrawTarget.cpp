@@ -3,9 +3,35 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <string_view>
+
 namespace app {
 
-std::unique_ptr<DrawTarget> DrawTarget::OpenWindow(const char* title, int width, int height, std::string& error) {
+namespace {
+
+// The GL driver's name for the renderer's context ("llvmpipe (LLVM 15.0.6, 256 bits)"), or
+// empty when the renderer does not draw with GL.
+std::string GlRendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string_view(info.name).find("opengl") != 0)
+        return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+bool RasterisesInSoftware(std::string_view glName) {
+    for (std::string_view word : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (glName.find(word) != std::string_view::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+std::unique_ptr<DrawTarget> DrawTarget::OpenWindow(const char* title, int width, int height, RendererChoice choice,
+                                                   std::string& description, std::string& error) {
     std::unique_ptr<DrawTarget> t(new DrawTarget());
     t->window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -13,13 +39,71 @@ std::unique_ptr<DrawTarget> DrawTarget::OpenWindow(const char* title, int width,
         error = fmt::format("cannot open a window: {}", SDL_GetError());
         return nullptr;
     }
-    t->renderer_ = SDL_CreateRenderer(t->window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!t->renderer_) t->renderer_ = SDL_CreateRenderer(t->window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!t->renderer_) {
+    SDL_Renderer* windowRenderer = SDL_CreateRenderer(t->window_, -1, SDL_RENDERER_ACCELERATED);
+    const bool accelerated = windowRenderer != nullptr;
+    if (!windowRenderer) windowRenderer = SDL_CreateRenderer(t->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!windowRenderer) {
         error = fmt::format("cannot create a renderer for the window: {}", SDL_GetError());
         return nullptr;
     }
+    const std::string glName = accelerated ? GlRendererName(windowRenderer) : "";
+    bool software = choice == RendererChoice::Software;
+    std::string why = accelerated || software ? "as asked" : "as asked, but only SDL's software window renderer opens";
+    if (choice == RendererChoice::Auto) {
+        software = !accelerated || RasterisesInSoftware(glName);
+        why = !accelerated               ? "there is no accelerated renderer"
+              : software                 ? fmt::format("the GL driver '{}' rasterises in software", glName)
+              : glName.empty()           ? "the window's renderer is accelerated"
+                                         : fmt::format("the GL driver is '{}'", glName);
+    }
+    if (!software) {
+        t->renderer_ = windowRenderer;
+        description = fmt::format("gpu ({})", why);
+        return t;
+    }
+    t->presenter_ = windowRenderer;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(windowRenderer, &w, &h);
+    if (!t->MakeSurface(w, h, error)) return nullptr;
+    description = fmt::format("software, one streaming texture a frame ({})", why);
     return t;
+}
+
+bool DrawTarget::MakeSurface(int width, int height, std::string& error) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    SDL_Texture* texture = nullptr;
+    if (renderer && presenter_)
+        texture = SDL_CreateTexture(presenter_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!renderer || (presenter_ && !texture)) {
+        error = fmt::format("cannot make a {}x{} software surface to draw in: {}", width, height, SDL_GetError());
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+        return false;
+    }
+    DropRetired();
+    retiredRenderer_ = renderer_;
+    retiredSurface_ = surface_;
+    if (texture_) SDL_DestroyTexture(texture_);
+    surface_ = surface;
+    renderer_ = renderer;
+    texture_ = texture;
+    return true;
+}
+
+void DrawTarget::DropRetired() {
+    if (retiredRenderer_) SDL_DestroyRenderer(retiredRenderer_);
+    if (retiredSurface_) SDL_FreeSurface(retiredSurface_);
+    retiredRenderer_ = nullptr;
+    retiredSurface_ = nullptr;
+}
+
+bool DrawTarget::FitToWindow(std::string& error) {
+    if (!presenter_) return true;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(presenter_, &w, &h);
+    if (w <= 0 || h <= 0 || (w == surface_->w && h == surface_->h)) return true;
+    return MakeSurface(w, h, error);
 }
 
 std::unique_ptr<DrawTarget> DrawTarget::CreateHeadless(int width, int height, std::string& error) {
@@ -38,6 +122,9 @@ std::unique_ptr<DrawTarget> DrawTarget::CreateHeadless(int width, int height, st
 }
 
 DrawTarget::~DrawTarget() {
+    DropRetired();
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (presenter_) SDL_DestroyRenderer(presenter_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
@@ -113,6 +200,15 @@ SDL_Color DrawTarget::ReadPixel(int x, int y) const {
                      static_cast<Uint8>(pixel >> 24)};
 }
 
-void DrawTarget::Present() { SDL_RenderPresent(renderer_); }
+void DrawTarget::Present() {
+    if (!presenter_) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    SDL_UpdateTexture(texture_, nullptr, surface_->pixels, surface_->pitch);
+    SDL_RenderCopy(presenter_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(presenter_);
+    DropRetired();  // every texture made on a replaced renderer has been let go by now
+}
 
 }  // namespace app

@@ -6,21 +6,36 @@
 
 namespace app {
 
+// How a window draws: through the GPU (SDL's accelerated renderer), or in software into a
+// surface in memory that goes to the window as one streaming texture a frame. Auto takes
+// software when the GL driver itself rasterises in software (then our own fills are faster
+// than the driver's), the GPU otherwise.
+enum class RendererChoice { Auto, Software, Gpu };
+
 // Where frames are drawn: a desktop window (resizable, high-DPI aware) or, headless, an SDL
 // software surface in memory. The same renderer code draws into either.
 class DrawTarget {
 public:
     // A window of the given size in screen points; its drawable size may be larger.
-    static std::unique_ptr<DrawTarget> OpenWindow(const char* title, int width, int height, std::string& error);
+    // `description` says which way it draws and why, for the log.
+    static std::unique_ptr<DrawTarget> OpenWindow(const char* title, int width, int height, RendererChoice choice,
+                                                  std::string& description, std::string& error);
     static std::unique_ptr<DrawTarget> CreateHeadless(int width, int height, std::string& error);
     ~DrawTarget();
     DrawTarget(const DrawTarget&) = delete;
 
     SDL_Renderer* renderer() const { return renderer_; }
     SDL_Window* window() const { return window_; }
-    // The software surface the renderer draws into, headless only (null for a window).
+    // The software surface the renderer draws into, headless or in a software window (null
+    // when drawing through the GPU).
     SDL_Surface* surface() const { return surface_; }
     bool headless() const { return window_ == nullptr; }
+    bool software() const { return surface_ != nullptr; }
+
+    // A software window's surface follows the window's drawable size: call before each
+    // frame. The renderer may change; the one it replaces lives until the next Present, so
+    // textures made on it can still be let go.
+    bool FitToWindow(std::string& error);
 
     // The size in pixels the game sees (the drawable size of the window).
     int width() const;
@@ -38,10 +53,17 @@ public:
 private:
     DrawTarget() = default;
     SDL_Surface* Capture() const;  // a new surface the caller frees
+    bool MakeSurface(int width, int height, std::string& error);
+    void DropRetired();
 
     SDL_Window* window_ = nullptr;
-    SDL_Surface* surface_ = nullptr;  // headless only
-    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;    // headless or a software window
+    SDL_Renderer* renderer_ = nullptr;  // draws the frame
+    // A software window: the window's own renderer and the texture the surface goes out in.
+    SDL_Renderer* presenter_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    SDL_Renderer* retiredRenderer_ = nullptr;
+    SDL_Surface* retiredSurface_ = nullptr;
 };
 
 }  // namespace app
