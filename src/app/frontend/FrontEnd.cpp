@@ -112,7 +112,7 @@ bool FrontEnd::Start(std::string& error) {
 
 void FrontEnd::DrawNow() {
     // Headless, a frame nobody looks at is not drawn: only a screenshot reads the pixels.
-    if (target_->headless() && pendingScreenshot_.empty()) return;
+    if (target_->headless() && pendingScreenshot_.empty() && !options_.drawEveryFrame) return;
     // Frames drawn into a software surface fill it directly; the GPU path draws through SDL.
     renderer_->Draw(*engine_, target_->renderer(), target_->width(), target_->height(), target_->surface());
     if (!pendingScreenshot_.empty()) {

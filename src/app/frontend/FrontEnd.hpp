@@ -31,6 +31,7 @@ struct FrontEndOptions {
     int targetFrameRate = 60;
     host::LogLevel logLevel = host::LogLevel::Info;  // lines less important are dropped
     RendererChoice renderer = RendererChoice::Auto;  // a window's way of drawing
+    bool drawEveryFrame = false;  // headless: draw each frame as a window would (benchmarks)
 };
 
 // The program around the engine: a window (or the headless surface), the frame loop, input
@@ -48,6 +49,8 @@ public:
     bool Start(std::string& error);
     // Runs frames until the count is reached or the window closes; prints nothing.
     void Run();
+    // One headless frame of the fixed frame time, as Run steps them (benchmarks).
+    void StepHeadlessFrame() { StepFrame(kHeadlessFrameTime); }
     // One line: frames run, simulated seconds, wall seconds.
     std::string Summary() const;
 

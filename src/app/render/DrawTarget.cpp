@@ -39,10 +39,13 @@ std::unique_ptr<DrawTarget> DrawTarget::OpenWindow(const char* title, int width,
         error = fmt::format("cannot open a window: {}", SDL_GetError());
         return nullptr;
     }
-    SDL_Renderer* windowRenderer = SDL_CreateRenderer(t->window_, -1, SDL_RENDERER_ACCELERATED);
+    // Software asked for: no GL driver is loaded at all.
+    SDL_Renderer* windowRenderer =
+        choice == RendererChoice::Software ? nullptr : SDL_CreateRenderer(t->window_, -1, SDL_RENDERER_ACCELERATED);
     const bool accelerated = windowRenderer != nullptr;
-    if (!windowRenderer) windowRenderer = SDL_CreateRenderer(t->window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!windowRenderer) {
+    if (!windowRenderer && choice == RendererChoice::Gpu)
+        windowRenderer = SDL_CreateRenderer(t->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!windowRenderer && choice == RendererChoice::Gpu) {
         error = fmt::format("cannot create a renderer for the window: {}", SDL_GetError());
         return nullptr;
     }
@@ -60,6 +63,18 @@ std::unique_ptr<DrawTarget> DrawTarget::OpenWindow(const char* title, int width,
         t->renderer_ = windowRenderer;
         description = fmt::format("gpu ({})", why);
         return t;
+    }
+    // The frame is drawn in memory; SDL's own software window renderer puts it on screen
+    // without a GL driver's threads and memory.
+    // (Its window surface would itself go through a GL texture unless told not to.)
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (accelerated || !windowRenderer) {
+        if (windowRenderer) SDL_DestroyRenderer(windowRenderer);
+        windowRenderer = SDL_CreateRenderer(t->window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!windowRenderer) {
+            error = fmt::format("cannot create a software renderer for the window: {}", SDL_GetError());
+            return nullptr;
+        }
     }
     t->presenter_ = windowRenderer;
     int w = 0, h = 0;
