@@ -16,19 +16,33 @@ namespace {
 
 // Adds the voice into bus frames [from, to) at `step` clip frames per output frame, with
 // linear interpolation; a voice that runs off its clip's end wraps when looping and falls
-// silent otherwise.
+// silent otherwise. At the usual pitch of 1 on a whole clip frame the interpolation is the
+// sample itself, so such a voice is added a straight run at a time, with the same result.
 void MixVoice(Voice& v, bool loop, double step, float gain, float* bus, int from, int to) {
     const float* data = v.clip->samples().data();
     const int n = v.clip->frames();
-    for (int i = from; i < to; ++i) {
-        const int at = static_cast<int>(v.position);
-        const float frac = static_cast<float>(v.position - at);
-        const float a = data[at];
-        const float b = at + 1 < n ? data[at + 1] : (loop ? data[0] : 0.0f);
-        const float x = (a + (b - a) * frac) * gain;
-        bus[2 * i] += x;
-        bus[2 * i + 1] += x;
-        v.position += step;
+    for (int i = from; i < to;) {
+        if (step == 1.0 && v.position == std::floor(v.position)) {
+            const int at = static_cast<int>(v.position);
+            const int run = std::min(to - i, n - at);
+            for (int k = 0; k < run; ++k) {
+                const float x = data[at + k] * gain;
+                bus[2 * (i + k)] += x;
+                bus[2 * (i + k) + 1] += x;
+            }
+            i += run;
+            v.position += run;
+        } else {
+            const int at = static_cast<int>(v.position);
+            const float frac = static_cast<float>(v.position - at);
+            const float a = data[at];
+            const float b = at + 1 < n ? data[at + 1] : (loop ? data[0] : 0.0f);
+            const float x = (a + (b - a) * frac) * gain;
+            bus[2 * i] += x;
+            bus[2 * i + 1] += x;
+            v.position += step;
+            ++i;
+        }
         if (v.position >= n) {
             if (!loop) {
                 v = Voice{};
