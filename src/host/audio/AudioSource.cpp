@@ -32,6 +32,22 @@ void MixVoice(Voice& v, bool loop, double step, float gain, float* bus, int from
             }
             i += run;
             v.position += run;
+        } else if (step > 0 && v.position + step < n - 2) {
+            // Frames that stay a whole clip frame clear of the end need no end checks.
+            const int clear = static_cast<int>(std::floor((n - 2 - v.position) / step));
+            const int run = std::max(1, std::min(to - i, clear));
+            double position = v.position;
+            for (int k = 0; k < run; ++k) {
+                const int at = static_cast<int>(position);
+                const float frac = static_cast<float>(position - at);
+                const float a = data[at];
+                const float x = (a + (data[at + 1] - a) * frac) * gain;
+                bus[2 * (i + k)] += x;
+                bus[2 * (i + k) + 1] += x;
+                position += step;
+            }
+            v.position = position;
+            i += run;
         } else {
             const int at = static_cast<int>(v.position);
             const float frac = static_cast<float>(v.position - at);
