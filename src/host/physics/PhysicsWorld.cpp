@@ -64,6 +64,7 @@ PhysicsWorld::PhysicsWorld(Engine&) {
     events_.reserve(256);
     receivers_.reserve(16);
     bodies_.reserve(256);
+    bodyOf_.reserve(256);
     componentTypes_.reserve(64);
 }
 
@@ -105,20 +106,31 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
     auto at = std::upper_bound(bodies_.begin(), bodies_.end(), object,
                                [](const GameObject* o, const BodyEntry& e) { return o < e.object; });
     bodies_.insert(at, BodyEntry{object, &body});
+    IndexBodies(object);
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& body) {
     auto at = std::find_if(bodies_.begin(), bodies_.end(), [&](const BodyEntry& e) { return e.body == &body; });
-    if (at != bodies_.end()) bodies_.erase(at);
+    if (at == bodies_.end()) return;
+    const GameObject* object = at->object;
+    bodies_.erase(at);
+    IndexBodies(object);
+}
+
+void PhysicsWorld::IndexBodies(const GameObject* object) {
+    auto at = std::lower_bound(bodies_.begin(), bodies_.end(), object,
+                               [](const BodyEntry& e, const GameObject* x) { return e.object < x; });
+    if (at != bodies_.end() && at->object == object)
+        bodyOf_[object] = at->body;
+    else
+        bodyOf_.erase(object);
 }
 
 Rigidbody* PhysicsWorld::BodyOf(const GameObject& object) const {
-    if (bodies_.empty()) return nullptr;
+    if (bodyOf_.empty()) return nullptr;
     for (const Transform* t = &object.transform(); t; t = t->parent()) {
-        const GameObject* o = &t->gameObject();
-        auto at = std::lower_bound(bodies_.begin(), bodies_.end(), o,
-                                   [](const BodyEntry& e, const GameObject* x) { return e.object < x; });
-        if (at != bodies_.end() && at->object == o) return at->body;
+        auto found = bodyOf_.find(&t->gameObject());
+        if (found != bodyOf_.end()) return found->second;
     }
     return nullptr;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace host {
@@ -131,6 +132,9 @@ private:
         Rigidbody* body;
     };
     std::vector<BodyEntry> bodies_;
+    // The first body of each object in bodies_, for lookups in constant time.
+    std::unordered_map<const GameObject*, Rigidbody*> bodyOf_;
+    void IndexBodies(const GameObject* object);
     // Whether each component type met so far is a behaviour: a failing dynamic_cast is slow,
     // and contacts ask for every component of both objects.
     struct TypeEntry {
