@@ -140,6 +140,8 @@ private:
         bool running = false;    // its step is on the stack right now
         bool cancelled = false;
     };
+    // A sequence never advances while its owner's object is hidden.
+    static bool OwnerHidden(const Behaviour* owner);
     void Resume(std::size_t index, bool first);
     void Finish(Entry& e);
     void Compact();
