@@ -116,8 +116,7 @@ void ShooterTester::SetShields(bool start) {
 
 host::Sequence ShooterTester::ShieldStartDisplay() {
     for (int i = 0; i < hitCount_; ++i) ShowShield(static_cast<std::size_t>(i), true);
-    const float step = time().deltaTime();
-    for (float t = 0; t < kShieldDisplayTime; t += step) co_await host::NextFrame{};
+    co_await host::WaitSeconds(time(), kShieldDisplayTime);
     for (host::GameObject* shield : Shields) Show(shield, false);
     startDisplay_ = {};
 }
@@ -294,11 +293,11 @@ void ShooterTester::StopBoomTime(bool playSound) {
 }
 
 host::Sequence ShooterTester::MissileSalvo() {
-    const float step = time().deltaTime();
+    // A cadence rather than a wait: the frame of the start counts towards the first interval.
     const int salvo = ExtraMissilesExtra ? kExtraMissilesSalvo : kSalvo;
     float timer = 0;
     for (int fired = 0; fired < salvo;) {
-        timer += step;
+        timer += time().deltaTime();
         if (timer > kSalvoInterval) {
             timer = 0;
             if (static_cast<std::size_t>(fired) < missiles_.size())
@@ -339,15 +338,15 @@ void ShooterTester::HitOnPlayer() {
 
 host::Sequence ShooterTester::HitShield() {
     shieldBlinking_ = true;
-    const float step = time().deltaTime();
     const std::size_t lost = static_cast<std::size_t>(hitCount_);
-    for (float t = 0; t < kShieldDisplayTime; t += step) {
+    // The lost shield blinks each frame of its display time.
+    for (float t = 0; t < kShieldDisplayTime; t += time().deltaTime()) {
         ShowShield(lost, BlinkOn(blinkTimer_));
         co_await host::NextFrame{};
     }
     Show(HeartHitEffect, false);
     for (std::size_t i = 1; i < Shields.size(); ++i) ShowShield(i, static_cast<int>(i) < hitCount_);
-    for (float t = 0; t < kShieldSettleTime; t += step) co_await host::NextFrame{};
+    co_await host::WaitSeconds(time(), kShieldSettleTime);
     shieldBlinking_ = false;
     if (hitCount_ > 0) blinkShieldTimer_ = 1;
     hitShield_ = {};
@@ -355,8 +354,7 @@ host::Sequence ShooterTester::HitShield() {
 
 host::Sequence ShooterTester::Death() {
     if (UIController::Instance) UIController::Instance->PauseNow();
-    const float step = time().deltaTime();
-    for (float t = 0; t < kDeathDelay; t += step) co_await host::NextFrame{};
+    co_await host::WaitSeconds(time(), kDeathDelay);
     Show(HeartHitEffect, false);
     if (UIController::Instance) UIController::Instance->ShowRevive(false);
 }

@@ -115,8 +115,7 @@ void ContinuePopup::ClosePopUp() {
 }
 
 host::Sequence ContinuePopup::WaitAndHide() {
-    const float step = time().deltaTime();
-    for (float t = 0; t < kCloseDelay; t += step) co_await host::NextFrame{};
+    co_await host::WaitSeconds(time(), kCloseDelay);
     if (UIController* ui = UIController::Instance) {
         if (ui->TriplerAnimator) ui->TriplerAnimator->gameObject().SetActive(false);
         if (ui->PauseBut) ui->PauseBut->SetActive(true);

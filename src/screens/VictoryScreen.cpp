@@ -195,8 +195,7 @@ void VictoryScreen::DoClose() {
 }
 
 host::Sequence VictoryScreen::WaitAndOpenMap() {
-    const float step = time().deltaTime();
-    for (float t = 0; t < kCloseDelay; t += step) co_await host::NextFrame{};
+    co_await host::WaitSeconds(time(), kCloseDelay);
     if (UIController* ui = UIController::Instance) {
         ui->PauseNow();
         ui->OpenLevelSelection(false);

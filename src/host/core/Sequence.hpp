@@ -114,6 +114,16 @@ Sequence WaitSecondsWhile(const Time& time, float seconds, Condition counts) {
     }
 }
 
+// Waits `seconds` of scaled frame time, or less: it ends in the first later frame in which
+// `done()` is true (for example "the player touches the screen").
+template <class Condition>
+Sequence WaitSecondsOrUntil(const Time& time, float seconds, Condition done) {
+    for (float t = 0; t < seconds; t += time.deltaTime()) {
+        co_await NextFrame{};
+        if (done()) break;
+    }
+}
+
 // Owns every running sequence of an engine and resumes them once per frame.
 class SequenceScheduler {
 public:
