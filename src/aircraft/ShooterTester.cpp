@@ -11,6 +11,7 @@
 #include "host/core/Log.hpp"
 #include "host/core/Random.hpp"
 #include "host/core/Registry.hpp"
+#include "host/core/Show.hpp"
 #include "host/core/Time.hpp"
 #include "host/data/Spawn.hpp"
 #include "host/input/Input.hpp"
@@ -19,6 +20,7 @@
 #include "host/ui/MethodRegistry.hpp"
 #include "levels/WaveController.hpp"
 #include "persistence/SaveGame.hpp"
+#include "run/Blink.hpp"
 #include "run/UIController.hpp"
 
 #include <algorithm>
@@ -30,12 +32,7 @@ ShooterTester* ShooterTester::Instance = nullptr;
 
 namespace {
 
-// The blink and warning phases: "on" while sin((1 - timer) × 60) is negative.
-bool BlinkOn(float timer) { return std::sin((1 - timer) * ShooterTester::kBlinkFrequency) < 0; }
-
-void Show(host::GameObject* go, bool shown) {
-    if (go) go->SetActive(shown);
-}
+using host::Show;
 
 // Starts a sound with its pitch raised for the start only, as the freeze's accent does.
 void PlayPitchedUp(host::AudioSource* source, float factor) {

@@ -47,7 +47,6 @@ public:
     static constexpr float kStartIdle = 2;            // basic gun silent after creation
     static constexpr float kResetIdle = 1;            // basic gun silent at the start of a try
     static constexpr float kBlinkRate = 0.33f;        // a blink of 1 lasts about 3 s
-    static constexpr float kBlinkFrequency = 60;
     static constexpr float kShieldDisplayTime = 3;
     static constexpr float kShieldSettleTime = 0.2f;
     static constexpr float kDeathDelay = 1;

@@ -17,6 +17,7 @@
 #include "pickups/ComboController.hpp"
 #include "pickups/ObjectSpawner.hpp"
 #include "pickups/ScoreEffectController.hpp"
+#include "run/Blink.hpp"
 #include "run/UIController.hpp"
 
 #include <cmath>
@@ -71,7 +72,7 @@ void EnemyBase::Update() {
     if (Destroyed && ship.activeSelf()) ship.SetActive(false);
     if (PlaneRenderer && ship.activeSelf() && blinkTimer_ > 0) {
         blinkTimer_ -= dt;
-        ShowBlink(std::sin((1 - blinkTimer_) * kBlinkFrequency) < 0);
+        ShowBlink(BlinkOn(blinkTimer_));
         if (blinkTimer_ <= 0) ShowBlink(false);
     }
     StateTimer += dt;

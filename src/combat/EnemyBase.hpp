@@ -24,7 +24,6 @@ class WaveDetails;
 class EnemyBase : public host::Behaviour {
 public:
     static constexpr float kHitFlashTime = 0.3f;
-    static constexpr float kBlinkFrequency = 60;
     static constexpr float kShakeTime = 0.4f;
     static constexpr float kShakeUp = 0.12f;
     static constexpr float kCoinBoostFactor = 1.2f;

@@ -13,6 +13,7 @@
 #include "host/core/Engine.hpp"
 #include "host/core/Log.hpp"
 #include "host/core/Registry.hpp"
+#include "host/core/Show.hpp"
 #include "host/core/Time.hpp"
 #include "host/data/Spawn.hpp"
 #include "host/input/Input.hpp"
@@ -57,9 +58,7 @@ bool BoomTime() { return UIController::Instance && UIController::Instance->BoomT
 
 namespace {
 
-void Show(host::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
+using host::Show;
 
 host::GameObject* ParentOf(const host::Component* c) {
     if (!c) return nullptr;

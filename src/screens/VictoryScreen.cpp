@@ -3,6 +3,7 @@
 #include "host/anim/Animator.hpp"
 #include "host/audio/AudioSource.hpp"
 #include "host/core/Registry.hpp"
+#include "host/core/Show.hpp"
 #include "host/core/Time.hpp"
 #include "host/input/Input.hpp"
 #include "host/math/Math.hpp"
@@ -22,12 +23,7 @@ namespace game {
 
 namespace {
 
-void Show(host::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
-void Show(host::Text* text, bool on) {
-    if (text) text->gameObject().SetActive(on);
-}
+using host::Show;
 void Play(host::AudioSource* source) {
     if (source) source->Play();
 }
