@@ -20,7 +20,6 @@
 #include "host/ui/MethodRegistry.hpp"
 #include "levels/WaveController.hpp"
 #include "persistence/SaveGame.hpp"
-#include "run/Blink.hpp"
 #include "run/UIController.hpp"
 
 #include <algorithm>
@@ -79,7 +78,7 @@ void ShooterTester::Awake() {
     std::vector<host::GameObject*> lasers;
     SpawnPool(laser, 1, lasers);
     laser_ = lasers.empty() ? nullptr : lasers.front();
-    blinkMaterial_ = std::make_shared<host::Material>(BlinkMaterial);
+    blinkSwap_.SetBlinkMaterial(BlinkMaterial);
     ShowBlinkMaterial(false);  // takes the plane's own material
 }
 
@@ -384,19 +383,7 @@ void ShooterTester::HitDestroy(glm::vec3 position) {
 // ---- blink ------------------------------------------------------------------------------
 
 void ShooterTester::ShowBlinkMaterial(bool blink) {
-    host::Renderer* renderer = BlinkRenderer();
-    if (!renderer) return;
-    if (renderer != basicOwner_) {
-        basicOwner_ = renderer;
-        basicMaterial_ = renderer->sharedMaterial();
-        basicWasOwn_ = renderer->hasOwnMaterial();
-    }
-    const std::shared_ptr<host::Material>& wanted = blink ? blinkMaterial_ : basicMaterial_;
-    if (!wanted || renderer->sharedMaterial() == wanted) return;
-    if (!blink && basicWasOwn_)
-        renderer->SetMaterial(wanted);
-    else
-        renderer->SetSharedMaterial(wanted);
+    blinkSwap_.Show(BlinkRenderer(), blink);
 }
 
 // ---- a new try --------------------------------------------------------------------------

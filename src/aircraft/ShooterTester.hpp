@@ -3,6 +3,7 @@
 #include "host/core/Behaviour.hpp"
 #include "host/data/TemplateRef.hpp"
 #include "host/render/Material.hpp"
+#include "run/Blink.hpp"
 
 #include <glm/vec3.hpp>
 
@@ -135,10 +136,7 @@ private:
     int spreadNumber_ = 0;
     int pulseNumber_ = 0;
 
-    std::shared_ptr<host::Material> blinkMaterial_;
-    std::shared_ptr<host::Material> basicMaterial_;
-    host::Renderer* basicOwner_ = nullptr;  // the renderer basicMaterial_ was taken from
-    bool basicWasOwn_ = false;
+    BlinkMaterialSwap blinkSwap_;
 
     float timeCount_ = 0;
     bool shot_ = false;

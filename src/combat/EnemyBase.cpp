@@ -17,7 +17,6 @@
 #include "pickups/ComboController.hpp"
 #include "pickups/ObjectSpawner.hpp"
 #include "pickups/ScoreEffectController.hpp"
-#include "run/Blink.hpp"
 #include "run/RunFlags.hpp"
 
 #include <cmath>
@@ -48,8 +47,8 @@ void EnemyBase::Awake() {
     health_ = GetComponentInChildren<game::Health>(true);
     wave_ = GetComponentInParent<WaveDetails>(true);
     if (PlaneRenderer) {
-        basicMaterial_ = PlaneRenderer->sharedMaterial();
-        blinkMaterial_ = std::make_shared<host::Material>(BlinkMaterial);
+        blinkSwap_.SetBlinkMaterial(BlinkMaterial);
+        blinkSwap_.Take(*PlaneRenderer);
     }
 }
 
@@ -75,8 +74,7 @@ void EnemyBase::Update() {
 }
 
 void EnemyBase::ShowBlink(bool blink) {
-    const std::shared_ptr<host::Material>& wanted = blink ? blinkMaterial_ : basicMaterial_;
-    if (wanted && PlaneRenderer->sharedMaterial() != wanted) PlaneRenderer->SetSharedMaterial(wanted);
+    blinkSwap_.Show(PlaneRenderer, blink);
 }
 
 void EnemyBase::Hit(float hitPower) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "host/core/Behaviour.hpp"
 #include "host/render/Material.hpp"
+#include "run/Blink.hpp"
 
 #include <glm/vec3.hpp>
 #include <memory>
@@ -83,8 +84,7 @@ private:
     float maxHealth_ = 1;
     glm::vec3 startPosition_{0};
     WaveDetails* wave_ = nullptr;
-    std::shared_ptr<host::Material> basicMaterial_;
-    std::shared_ptr<host::Material> blinkMaterial_;
+    BlinkMaterialSwap blinkSwap_;
     float blinkTimer_ = 0;
     int resets_ = 0;
 };
