@@ -4,6 +4,7 @@
 #include "host/data/TemplateRef.hpp"
 #include "host/render/Material.hpp"
 #include "run/Blink.hpp"
+#include "run/RoundRobinPool.hpp"
 
 #include <glm/vec3.hpp>
 
@@ -100,13 +101,13 @@ public:
     float boomTimer() const { return boomTimer_; }
     bool shieldBlinking() const { return shieldBlinking_; }
     // The pool slot the next basic bullet comes from.
-    int bulletNumber() const { return bulletNumber_; }
-    const std::vector<host::GameObject*>& bullets() const { return bullets_; }
-    const std::vector<host::GameObject*>& missiles() const { return missiles_; }
-    const std::vector<host::GameObject*>& spreadBullets() const { return spreadBullets_; }
-    const std::vector<host::GameObject*>& pulses() const { return pulses_; }
+    int bulletNumber() const { return bullets_.taken(); }
+    const std::vector<host::GameObject*>& bullets() const { return bullets_.items(); }
+    const std::vector<host::GameObject*>& missiles() const { return missiles_.items(); }
+    const std::vector<host::GameObject*>& spreadBullets() const { return spreadBullets_.items(); }
+    const std::vector<host::GameObject*>& pulses() const { return pulses_.items(); }
     host::GameObject* laserCopy() const { return laser_; }
-    const std::vector<host::GameObject*>& explosions() const { return explosions_; }
+    const std::vector<host::GameObject*>& explosions() const { return explosions_.items(); }
 
 private:
     void Shoot(float delta);
@@ -119,22 +120,18 @@ private:
     glm::vec3 FiringPoint() const;
     host::Renderer* BlinkRenderer() const;
     ControlArea* controls() const;
-    void SpawnPool(const host::TemplateRef& t, int count, std::vector<host::GameObject*>& pool);
+    void SpawnPool(const host::TemplateRef& t, int count, RoundRobinPool& pool);
     host::Sequence MissileSalvo();
     host::Sequence ShieldStartDisplay();
     host::Sequence HitShield();
     host::Sequence Death();
 
-    std::vector<host::GameObject*> bullets_;
-    std::vector<host::GameObject*> explosions_;
-    std::vector<host::GameObject*> missiles_;
-    std::vector<host::GameObject*> spreadBullets_;
-    std::vector<host::GameObject*> pulses_;
+    RoundRobinPool bullets_;
+    RoundRobinPool explosions_;
+    RoundRobinPool missiles_;  // fired by their place in the salvo, not in turn
+    RoundRobinPool spreadBullets_;
+    RoundRobinPool pulses_;
     host::GameObject* laser_ = nullptr;
-    int bulletNumber_ = 0;
-    int explosionNumber_ = 0;
-    int spreadNumber_ = 0;
-    int pulseNumber_ = 0;
 
     BlinkMaterialSwap blinkSwap_;
 
