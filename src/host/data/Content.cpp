@@ -1,5 +1,6 @@
 #include "host/data/Content.hpp"
 
+#include "host/data/ContentFormat.hpp"
 #include "host/data/ObjectBuilder.hpp"
 
 #include <fmt/format.h>
@@ -70,12 +71,8 @@ void Content::Report(std::vector<std::string>& errors) {
 
 void Content::LoadTemplates() {
     std::vector<std::string> errors;
-    std::vector<std::filesystem::path> files;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(directory_ / "templates", ec))
-        if (entry.path().extension() == ".json") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    for (const auto& path : files) {
+    // templates/ and its sub-folders (templates/screens/ holds one screen a file).
+    for (const auto& path : ContentFormat::JsonFiles(directory_ / "templates")) {
         Json doc;
         if (!ReadJson(path, doc, errors)) continue;
         std::string file = DisplayName(path);
