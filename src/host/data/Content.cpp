@@ -171,8 +171,12 @@ GameObject* Content::Spawn(std::string_view templateName, Scene& scene, Transfor
     ObjectBuilder builder(scene, *this, errors);
     GameObject* root = builder.BuildTemplate(*t, parent);
     for (const std::string& e : errors) engine_->log().Write(host::LogLevel::Error, e);
-    if (root) scene.Awaken(*root);
-    return root;
+    if (!root) return nullptr;
+    Ref<GameObject> copy(*root);
+    scene.Awaken(*root);
+    // A root that destroyed itself while waking is no copy to hand out.
+    if (!copy || copy->destroying()) return nullptr;
+    return copy.get();
 }
 
 }  // namespace host
