@@ -81,6 +81,7 @@ bool FrontEnd::Start(std::string& error) {
     if (!atlas_.Load(GlyphAtlas::kDefaultFont, fontError)) engine_->log().Warning("Text: {}; drawing without text", fontError);
 
     renderer_ = std::make_unique<Renderer>(atlas_);
+    atlas_.Texture(target_->renderer());  // made now rather than in the first frame
     input_ = std::make_unique<EngineInput>(*engine_);
     // Modules the drawing reads, made before the first frame: none may be created while the
     // engine walks its modules.
