@@ -15,6 +15,7 @@ void ContentLoader::Bind(host::Fields& f) {
     f("Loading", Loading);
     f("LoadingBar", LoadingBar);
     f("HomeButtons", HomeButtons);
+    f("HomeScreen", HomeScreen);
 }
 
 void ContentLoader::Start() {
@@ -47,10 +48,23 @@ void ContentLoader::Update() {
 }
 
 void ContentLoader::StartLoading() {
+    if (loading_) return;  // a second tap while the scene loads or is open
     loading_ = true;
+    if (HomeScreen) HomeScreen->SetActive(false);
     operation_ = engine().Get<host::SceneLoader>().LoadSceneAsync(kTilePathScene);
     if (Loading) Loading->SetActive(true);
     ShowHomeButtons(false);
+}
+
+void ContentLoader::BackHome() {
+    if (!loading_) return;
+    if (host::Scene* mode = engine().FindScene(kTilePathScene)) engine().UnloadScene(*mode);
+    loading_ = false;
+    done_ = false;
+    operation_.reset();
+    if (Loading) Loading->SetActive(false);
+    if (HomeScreen) HomeScreen->SetActive(true);
+    ShowHomeButtons(true);
 }
 
 HOST_REGISTER_COMPONENT(ContentLoader);
