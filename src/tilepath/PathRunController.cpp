@@ -1,6 +1,7 @@
 #include "tilepath/PathRunController.hpp"
 
 #include "host/core/Engine.hpp"
+#include "host/core/Log.hpp"
 #include "host/core/Registry.hpp"
 #include "host/core/Scene.hpp"
 #include "host/core/Time.hpp"
@@ -138,6 +139,8 @@ void PathRunController::OpenEnd(bool completed) {
                                        Player->MultipliersInOneRun, Player->SlowDownCounter));
     Show(PausePanel, false);
     Show(EndPanel, true);
+    log().Info("Tile path: {} with {} points, {} steps and {} stars", completed ? "path complete" : "fell off", score_,
+               Player ? Player->StepCounter : 0, stars_);
 }
 
 void PathRunController::PauseButton() {
