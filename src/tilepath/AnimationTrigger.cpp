@@ -93,7 +93,7 @@ void AnimationTrigger::Connect(host::Transform& levelRoot) {
         std::vector<host::Animator*> found;
         if (tile) found = tile->gameObject().GetComponentsInChildren<host::Animator>(true);
         if (found.empty()) {
-            log().Info("{}", "Animator connected tile " + name + " does not have Animator");
+            log().Error("{}", "Animator connected tile " + name + " does not have Animator");
             continue;
         }
         host::Animator* chosen = found.front();

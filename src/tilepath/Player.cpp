@@ -71,7 +71,7 @@ glm::vec3 Player::PivotStep(int pivot) {
 
 void Player::Start() {
     if (Pivots.size() != 4 || std::any_of(Pivots.begin(), Pivots.end(), [](const PivotRotator& p) { return !p.PivotTransform; })) {
-        log().Info("Player on '{}': Pivots needs four entries, each with a PivotTransform; the block stays still",
+        log().Error("Player on '{}': Pivots needs four entries, each with a PivotTransform; the block stays still",
                    gameObject().name());
         SetEnabled(false);
         return;
