@@ -4,6 +4,7 @@
 #include "app/bot/PathAutoPlayer.hpp"
 #include "app/frontend/FrontEnd.hpp"
 #include "host/data/Content.hpp"
+#include "host/data/ContentFormat.hpp"
 #include "host/data/ValidateContent.hpp"
 #include "levels/LevelLoader.hpp"
 
@@ -63,10 +64,18 @@ int main(int argc, char** argv) {
         cli.add_option("--validate", validateDir, "Check every scene, template and level of a content folder (default: "
                                                   "the game's own), then exit")
             ->expected(0, 1);
+    std::string formatDir;
+    CLI::Option* format = cli.add_option("--format-content", formatDir,
+                                         "Rewrite the JSON files of a content folder (default: the game's own) in the "
+                                         "canonical layout, then exit")
+                              ->expected(0, 1);
     CLI11_PARSE(cli, argc, argv);
 
     options.logLevel = host::ParseLogLevel(logLevel).value_or(host::LogLevel::Info);
 
+    if (*format)
+        return host::ContentFormat::RunCommand(formatDir.empty() ? host::Content::DefaultDirectory()
+                                                                 : std::filesystem::path(formatDir));
     if (*validate) return Validate(validateDir.empty() ? host::Content::DefaultDirectory() : std::filesystem::path(validateDir));
 
     if (!size.empty()) {

@@ -6,6 +6,7 @@
 #include "combat/EnemyRoster.hpp"
 #include "combat/RammerEnemy.hpp"
 #include "host/core/GameObject.hpp"
+#include "host/core/Show.hpp"
 #include "host/core/Time.hpp"
 #include "host/input/Input.hpp"
 #include "host/physics/BoxCollider.hpp"
@@ -25,7 +26,7 @@ namespace app {
 
 namespace {
 
-bool Shown(const host::GameObject* go) { return go && go->activeInHierarchy(); }
+using host::Shown;
 
 host::GameObject* Child(const host::GameObject* go, std::string_view path) {
     if (!go) return nullptr;

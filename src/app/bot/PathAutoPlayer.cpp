@@ -11,7 +11,7 @@
 namespace app {
 
 namespace {
-bool Shown(const host::GameObject* go) { return go && go->activeInHierarchy(); }
+bool PathShown(const host::GameObject* go) { return go && go->activeInHierarchy(); }
 
 host::GameObject* Child(const host::GameObject* go, std::string_view path) {
     if (!go) return nullptr;
@@ -40,13 +40,13 @@ void PathAutoPlayer::BeginFrame() {
 bool PathAutoPlayer::HandleScreens() {
     const game::UIController* ui = game::UIController::Instance;
     if (!ui) return false;
-    if (Shown(ui->PrivacyPolicyScreen)) return TapOn(Child(ui->PrivacyPolicyScreen, "Panel/Accept"));
-    if (Shown(ui->StartScreen)) return TapOn(Child(ui->StartScreen, "TilePathButton"));
+    if (PathShown(ui->PrivacyPolicyScreen)) return TapOn(Child(ui->PrivacyPolicyScreen, "Panel/Accept"));
+    if (PathShown(ui->StartScreen)) return TapOn(Child(ui->StartScreen, "TilePathButton"));
     return false;
 }
 
 bool PathAutoPlayer::TapOn(const host::GameObject* go) {
-    if (!Shown(go)) return false;
+    if (!PathShown(go)) return false;
     const auto* rect = go->GetComponent<host::RectTransform>();
     if (!rect) return false;
     const auto corners = rect->GetWorldCorners();
