@@ -64,6 +64,13 @@ void ContentLoader::BackHome() {
     done_ = false;
     operation_.reset();
     if (Loading) Loading->SetActive(false);
+    StartSequence(ShowHomeNextFrame());
+}
+
+// The tap that asked to go home has ended this frame: shown at once, the home screen would
+// take it for a tap of its own.
+host::Sequence ContentLoader::ShowHomeNextFrame() {
+    co_await host::NextFrame{};
     if (HomeScreen) HomeScreen->SetActive(true);
     ShowHomeButtons(true);
 }

@@ -41,6 +41,7 @@ public:
 
 private:
     void ShowHomeButtons(bool show);
+    host::Sequence ShowHomeNextFrame();
 
     host::Ref<host::Renderer> playerMesh_;
     std::shared_ptr<const host::SceneLoadOperation> operation_;
