@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (autoplayPath)
-        frontEnd.engine().Get<app::PathAutoPlayer>();
+        frontEnd.engine().Get<app::PathAutoPlayer>().OpenFromHome = true;
     else if (autoplay)
         frontEnd.engine().Get<app::AutoPlayer>();
     frontEnd.Run();

@@ -4,7 +4,9 @@
 #include "host/core/Log.hpp"
 #include "host/core/Registry.hpp"
 #include "host/core/Scene.hpp"
+#include "host/core/Show.hpp"
 #include "host/core/Time.hpp"
+#include "host/input/Input.hpp"
 #include "host/ui/Image.hpp"
 #include "host/ui/MethodRegistry.hpp"
 #include "host/ui/Text.hpp"
@@ -38,16 +40,12 @@ void PathRunController::Bind(host::Fields& f) {
     f("EndCounts", EndCounts);
 }
 
-void PathRunController::Show(host::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
-
 void PathRunController::Start() {
     if (Player && Player->transform().parent()) baseStart_ = Player->transform().parent()->position();
     best_ = GameDataController::Load<std::int32_t>(kBestKey);
-    Show(PausePanel, false);
-    Show(RevivePanel, false);
-    Show(EndPanel, false);
+    host::Show(PausePanel, false);
+    host::Show(RevivePanel, false);
+    host::Show(EndPanel, false);
     RefreshHud();
 }
 
@@ -76,9 +74,10 @@ void PathRunController::RefreshHud() {
 }
 
 void PathRunController::Update() {
+    if (engine().Get<host::Input>().GetBackKeyUp()) Back();
     RefreshHud();
-    Show(TapHint, Player && Player->FirstRun && !paused_ && !ended_);
-    Show(PauseBut, Player && !Player->FirstRun && !ended_ && !reviveOpen_);
+    host::Show(TapHint, Player && Player->FirstRun && !paused_ && !ended_);
+    host::Show(PauseBut, Player && !Player->FirstRun && !ended_ && !reviveOpen_ && !paused_);
     if (reviveOpen_) {
         reviveLeft_ -= time().deltaTime();
         if (ReviveRing) ReviveRing->FillAmount = reviveLeft_ > 0 ? reviveLeft_ / kReviveSeconds : 0;
@@ -97,12 +96,12 @@ void PathRunController::ShowRevive() {
     reviveOpen_ = true;
     reviveLeft_ = kReviveSeconds;
     if (ReviveRing) ReviveRing->FillAmount = 1;
-    Show(RevivePanel, true);
+    host::Show(RevivePanel, true);
 }
 
 void PathRunController::CloseRevive() {
     reviveOpen_ = false;
-    Show(RevivePanel, false);
+    host::Show(RevivePanel, false);
 }
 
 void PathRunController::AcceptRevive() {
@@ -137,8 +136,8 @@ void PathRunController::OpenEnd(bool completed) {
     if (EndCounts && Player)
         EndCounts->SetText(fmt::format("STEPS {}   BONUS {}   SLOW {}", Player->StepCounter,
                                        Player->MultipliersInOneRun, Player->SlowDownCounter));
-    Show(PausePanel, false);
-    Show(EndPanel, true);
+    host::Show(PausePanel, false);
+    host::Show(EndPanel, true);
     log().Info("Tile path: {} with {} points, {} steps and {} stars", completed ? "path complete" : "fell off", score_,
                Player ? Player->StepCounter : 0, stars_);
 }
@@ -146,19 +145,33 @@ void PathRunController::OpenEnd(bool completed) {
 void PathRunController::PauseButton() {
     if (ended_ || reviveOpen_ || paused_) return;
     paused_ = true;
-    Show(PausePanel, true);
+    host::Show(PausePanel, true);
 }
 
 void PathRunController::Resume() {
     if (ended_) return;
     paused_ = false;
-    Show(PausePanel, false);
+    host::Show(PausePanel, false);
+}
+
+void PathRunController::Back() {
+    if (ended_) {
+        Home();
+    } else if (reviveOpen_) {
+        DeclineRevive();
+    } else if (paused_) {
+        Resume();
+    } else if (Player && Player->FirstRun) {
+        Home();
+    } else {
+        PauseButton();
+    }
 }
 
 void PathRunController::Retry() {
     CloseRevive();
-    Show(EndPanel, false);
-    Show(PausePanel, false);
+    host::Show(EndPanel, false);
+    host::Show(PausePanel, false);
     for (PathPickup* pickup : scene().FindObjectsOfType<PathPickup>(true)) pickup->Reset();
     for (AnimationTrigger* trigger : scene().FindObjectsOfType<AnimationTrigger>(true)) trigger->Reset();
     if (Player) {

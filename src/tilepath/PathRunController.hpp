@@ -63,6 +63,9 @@ public:
     void DeclineRevive();
     void Retry();
     void Home();
+    // The back key: leaves the end or the waiting block for home, answers an open offer with
+    // no, resumes a pause, or pauses the roll.
+    void Back();
 
     int score() const { return score_; }
     int stars() const { return stars_; }
@@ -78,7 +81,6 @@ private:
     void OpenEnd(bool completed);
     void CloseRevive();
     void RefreshHud();
-    static void Show(host::GameObject* go, bool on);
 
     glm::vec3 baseStart_{0};
     int score_ = 0;

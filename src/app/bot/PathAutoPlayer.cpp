@@ -1,6 +1,7 @@
 #include "app/bot/PathAutoPlayer.hpp"
 
 #include "host/core/GameObject.hpp"
+#include "host/core/Show.hpp"
 #include "host/physics/PhysicsWorld.hpp"
 #include "host/render/Screen.hpp"
 #include "host/ui/RectTransform.hpp"
@@ -11,8 +12,6 @@
 namespace app {
 
 namespace {
-bool PathShown(const host::GameObject* go) { return go && go->activeInHierarchy(); }
-
 host::GameObject* Child(const host::GameObject* go, std::string_view path) {
     if (!go) return nullptr;
     host::Transform* t = go->transform().Find(path);
@@ -34,19 +33,19 @@ void PathAutoPlayer::BeginFrame() {
         Play(*player);
         return;
     }
-    HandleScreens();
+    if (OpenFromHome) HandleScreens();
 }
 
 bool PathAutoPlayer::HandleScreens() {
     const game::UIController* ui = game::UIController::Instance;
     if (!ui) return false;
-    if (PathShown(ui->PrivacyPolicyScreen)) return TapOn(Child(ui->PrivacyPolicyScreen, "Panel/Accept"));
-    if (PathShown(ui->StartScreen)) return TapOn(Child(ui->StartScreen, "TilePathButton"));
+    if (host::Shown(ui->PrivacyPolicyScreen)) return TapOn(Child(ui->PrivacyPolicyScreen, "Panel/Accept"));
+    if (host::Shown(ui->StartScreen)) return TapOn(Child(ui->StartScreen, "TilePathButton"));
     return false;
 }
 
 bool PathAutoPlayer::TapOn(const host::GameObject* go) {
-    if (!PathShown(go)) return false;
+    if (!host::Shown(go)) return false;
     const auto* rect = go->GetComponent<host::RectTransform>();
     if (!rect) return false;
     const auto corners = rect->GetWorldCorners();
@@ -79,7 +78,10 @@ void PathAutoPlayer::Play(game::Player& player) {
             endSeen_ = true;
             (run->completed() ? completions_ : falls_) += 1;
         }
-        if (!run->completed()) TapOn(Child(&run->gameObject(), "EndPanel/Panel/Retry"));
+        if (!run->completed())
+            TapOn(Child(&run->gameObject(), "EndPanel/Panel/Retry"));
+        else if (!OpenFromHome)
+            TapOn(Child(&run->gameObject(), "EndPanel/Panel/Home"));
         return;
     }
     endSeen_ = false;

@@ -17,7 +17,8 @@ namespace app {
 // opens the mode from the start screen's button, taps to start the roll, and then taps once
 // during a roll whose landing tile has no tile beyond it in the rolling direction but one to
 // the side, so the block turns at the corner. It takes the revive, and retries after a fall.
-// Like AutoPlayer it runs before the input module (engine.Get<app::PathAutoPlayer>()).
+// Like AutoPlayer it runs before the input module (engine.Get<app::PathAutoPlayer>()). AutoPlayer
+// hands over to it while the mode is open; then, at the path's end, it goes back home.
 class PathAutoPlayer final : public host::EngineModule {
 public:
     static constexpr int kOrder = -200;  // before host::Input
@@ -28,6 +29,9 @@ public:
     explicit PathAutoPlayer(host::Engine& engine);
     int order() const override { return kOrder; }
     void BeginFrame() override;
+
+    // Opens the mode from the start screen, and stays on the end of a completed path.
+    bool OpenFromHome = false;
 
     int completions() const { return completions_; }
     int falls() const { return falls_; }
