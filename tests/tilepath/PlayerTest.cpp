@@ -141,7 +141,6 @@ TEST(PlayerTest, ARotatorForcesItsPivotAndBlocksReAimingForTwoRolls) {
     EXPECT_EQ(player.PivotID, 2);
     EXPECT_EQ(player.BlockRotatorOnce, 1);
     // Early in the forced roll a tap would re-aim; the rotator's block holds it.
-    world.Rolls(player, 0);
     while (player.WaitTimer > 0) world.Step();
     world.Step();
     world.TapScreen();
