@@ -1,5 +1,6 @@
 # Writes content/scenes/tilepath.json and content/templates/tilepath.json: the tile path, its
-# path objects, the rolling block, the camera rig and the interface. Run from the repository root.
+# path objects, the rolling block, the camera rig and the interface. Run from the repository root,
+# then `build/default/skyrush --format-content` to put both files in the canonical layout.
 import json
 WORLD=10; GROUND=11
 ORIGIN_Z=500.0
@@ -167,9 +168,10 @@ for i,c in enumerate(allc):
 tb=B[4]
 def rising(name,dx,dz):
     stone=obj("Stone",[mr("box","#E71D36"),{"type":"Animator","States":[
-        {"Name":"Default","Length":0.1,"Position":[{"Time":0,"Value":[0,-2.2,0]}]},
-        {"Name":"Rise","Length":0.5,"Position":[{"Time":0,"Value":[0,-2.2,0]},{"Time":0.35,"Value":[0,0.75,0]},{"Time":0.5,"Value":[0,0.55,0]}]}]}],
-        Position=[0,-2.2,0],Scale=[0.7,1.1,0.7])
+        {"Name":"Default","Length":0.1,"Position":[{"Time":0,"Value":[0,-2.2,0]}],"Scale":[{"Time":0,"Value":[0,0,0]}]},
+        {"Name":"Rise","Length":0.5,"Position":[{"Time":0,"Value":[0,-2.2,0]},{"Time":0.35,"Value":[0,0.75,0]},{"Time":0.5,"Value":[0,0.55,0]}],
+         "Scale":[{"Time":0,"Value":[0.2,0.2,0.2]},{"Time":0.35,"Value":[0.7,1.1,0.7]}]}]}],
+        Position=[0,-2.2,0],Scale=[0,0,0])
     return obj(name,[],[stone],Position=[tb[0]+dx,0,tb[1]+dz])
 rocks=obj("Rocks",[],[rising("RockL",1.5,0.0),rising("RockR",-0.0,1.5)])
 # a placeholder cell that only exists while the path is laid out
