@@ -4,6 +4,9 @@
 #include "tilepath/AnimationTrigger.hpp"
 #include "tilepath/LevelRoot.hpp"
 #include "tilepath/Multiplier.hpp"
+#include "tilepath/Rotator.hpp"
+#include "tilepath/SlowMo.hpp"
+#include "tilepath/Teleport.hpp"
 #include "tilepath/PathWorld.hpp"
 #include "tilepath/Starba.hpp"
 
@@ -84,6 +87,29 @@ TEST(PathObjectsTest, StarsAreKeptPerLevelRootAndAStoredStarStaysHidden) {
     EXPECT_EQ(world.run->stars(), 1) << "the stored one cannot be taken again";
     world.run->Retry();
     EXPECT_TRUE(star.activated()) << "a collected star stays collected";
+}
+
+// A slow-down hides 0.4 s after the contact, the other pickups 0.3 s after it.
+TEST(PathObjectsTest, PickupsHideAfterTheirDelay) {
+    PathWorld world;
+    world.AddRow(0, -3);
+    game::Player& player = world.AddPlayer();
+    host::GameObject& root = world.Create("Level");
+    std::vector<std::pair<game::PathPickup*, float>> pickups = {
+        {&AddPickup<game::Rotator>(world, root.transform(), 5), 0.3f},
+        {&AddPickup<game::Teleport>(world, root.transform(), 5), 0.3f},
+        {&AddPickup<game::Multiplier>(world, root.transform(), 5), 0.3f},
+        {&AddPickup<game::SlowMo>(world, root.transform(), 5), 0.4f},
+    };
+    world.Step();
+    host::Collider& block = *player.GetComponent<host::Collider>();
+    for (auto& [pickup, delay] : pickups) pickup->OnTriggerEnter(block);
+    world.Run(0.35f);
+    for (auto& [pickup, delay] : pickups) EXPECT_EQ(pickup->Gfx->activeSelf(), delay > 0.35f) << delay;
+    world.Run(0.1f);
+    for (auto& [pickup, delay] : pickups) EXPECT_FALSE(pickup->Gfx->activeSelf());
+    EXPECT_EQ(player.RotatorPivotID, 0);
+    EXPECT_EQ(player.SlowDownCounter, 1);
 }
 
 TEST(PathObjectsTest, AMissingConnectedTileIsLoggedAndSkipped) {
