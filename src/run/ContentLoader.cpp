@@ -58,8 +58,9 @@ void ContentLoader::StartLoading() {
 }
 
 void ContentLoader::BackHome() {
-    if (!loading_) return;
-    if (host::Scene* mode = engine().FindScene(kTilePathScene)) engine().UnloadScene(*mode);
+    host::Scene* mode = engine().FindScene(kTilePathScene);
+    if (!loading_ && !mode) return;
+    if (mode) engine().UnloadScene(*mode);
     loading_ = false;
     done_ = false;
     operation_.reset();
