@@ -120,7 +120,8 @@ public:
     int reviveCounter() const { return reviveCounter_; }
     int endlessRandomCounter() const { return endlessRandomCounter_; }
     float dropTimer() const { return dropTimer_; }
-    // The block's own point of view for taps: viewport height of a screen point.
+    // A press of the primary pointer this frame below the top 15 % of the screen and not on
+    // an interface element.
     bool TapThisFrame() const;
 
 private:
