@@ -155,7 +155,7 @@ rnd=random.Random(7)
 decos=[]
 allc=A+B+C
 for i,c in enumerate(allc):
-    if i%3: continue
+    if i%3 or i < 3: continue  # none right by the start, under the tap hint
     for dx,dz in ((2,2),(-2,2),(2,-2),(3,0),(0,3)):
         p=(c[0]+dx,c[1]+dz)
         if p in cellset or any((p[0]+a,p[1]+b) in cellset for a in (-1,0,1) for b in (-1,0,1)): continue
