@@ -246,4 +246,26 @@ TEST(PlayerTest, AFallingBlockDropsUnderGravityAndIsPutBackOnReset) {
     EXPECT_EQ(world.run->score(), 0);
 }
 
+// Each step records the tile under the block once; tiles of a group named "0_0" are counted.
+TEST(PlayerTest, EachStepRecordsItsTileOnceAndCountsTheRandomGroup) {
+    PathWorld world;
+    world.AddRow(0, -2);
+    world.AddTile(-3, 0).SetName("0_0");
+    world.AddTile(-4, 0).SetName("0_0");
+    world.AddRow(-5, -8);
+    game::Player& player = world.AddPlayer();
+    world.Step();
+    world.TapScreen();
+    world.Rolls(player, 2);
+    EXPECT_EQ(player.endlessRandomCounter(), 0);
+    EXPECT_EQ(player.previousPosition(), glm::vec3(-2, 0.8f, 0)) << "the tile the block rests on after the step";
+    world.Rolls(player, 1);
+    EXPECT_EQ(player.endlessRandomCounter(), 1);
+    world.Step(5);
+    EXPECT_EQ(player.endlessRandomCounter(), 1) << "once a step";
+    world.Rolls(player, 3);
+    EXPECT_EQ(player.endlessRandomCounter(), 2);
+    EXPECT_EQ(player.previousPosition(), glm::vec3(-6, 0.8f, 0));
+}
+
 }  // namespace
