@@ -2,6 +2,7 @@
 
 #include "persistence/ConnectedStore.hpp"
 #include "persistence/GameDataController.hpp"
+#include "persistence/SaveGame.hpp"
 #include "support/TestWorld.hpp"
 
 #include <gtest/gtest.h>
@@ -103,6 +104,29 @@ TEST(CharactersTest, ExchangeFormLocksInMemoryButKeepsStoredUnlocks) {
     EXPECT_EQ(roster.GetCurrent()->Id, 1);
     EXPECT_FALSE(game::GameDataController::Exists("LocCharacter2"));
     EXPECT_FALSE(game::GameDataController::Exists("LocCharacter3"));
+}
+
+// Three seconds in, the unlocked count reaches the save record, which it never lowers.
+TEST(CharactersTest, TheUnlockedCountIsReportedAfterThreeSecondsAndNeverLowered) {
+    struct Case {
+        int before;
+        int after;
+    };
+    for (const Case c : {Case{0, 2}, Case{5, 5}}) {
+        SCOPED_TRACE(c.before);
+        test::TestWorld world;
+        test::ConnectedStore store(world.engine);
+        auto& save = world.Create("Save").AddComponent<game::SaveGame>();
+        save.CharactersUnlocked = c.before;
+        game::GameDataController::Save<std::int32_t>(1, "CCCharacter");
+        game::GameDataController::Save(true, "LocCharacter1");
+        game::GameDataController::Save(true, "LocCharacter2");
+        AddRoster(world, {Make(1, "Block", 3), Make(2, "Crate", 3), Make(3, "Whale", 5)});
+        world.Run(2.9f);
+        EXPECT_EQ(save.CharactersUnlocked, c.before);
+        world.Run(0.2f);
+        EXPECT_EQ(save.CharactersUnlocked, c.after);
+    }
 }
 
 }  // namespace
