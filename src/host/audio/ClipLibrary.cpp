@@ -10,17 +10,13 @@ namespace host {
 
 namespace {
 
+// A short clip is built at once; a long one (score set, build null) is made in pieces by
+// the baker.
 struct Recipe {
     std::string_view name;
     AudioClip (*build)(std::string name);
-    // Set for the long clips, which are made in pieces by the baker.
     LayeredClip (*score)(std::string name) = nullptr;
 };
-
-AudioClip Whole(LayeredClip clip) {
-    clip.RenderAll();
-    return clip.TakeClip();
-}
 
 // Every built-in sound. Pitches differ per name so related sounds stay apart.
 constexpr Recipe kRecipes[] = {
@@ -56,12 +52,9 @@ constexpr Recipe kRecipes[] = {
     {"clock", [](std::string n) { return SoundSynth::Ticking(std::move(n), 0.5f, 2); }},
     {"laser", [](std::string n) { return SoundSynth::Hum(std::move(n), 110, 1.0f, Wave::Saw, 2500); }},
     {"gun_loop", [](std::string n) { return SoundSynth::Hum(std::move(n), 40, 0.5f, Wave::Noise, 1500); }},
-    {"music_major", [](std::string n) { return Whole(MusicSynth::Score(std::move(n), MusicSynth::Major())); },
-     [](std::string n) { return MusicSynth::Score(std::move(n), MusicSynth::Major()); }},
-    {"music_minor", [](std::string n) { return Whole(MusicSynth::Score(std::move(n), MusicSynth::Minor())); },
-     [](std::string n) { return MusicSynth::Score(std::move(n), MusicSynth::Minor()); }},
-    {"music_mechanics", [](std::string n) { return Whole(MusicSynth::Score(std::move(n), MusicSynth::Mechanics())); },
-     [](std::string n) { return MusicSynth::Score(std::move(n), MusicSynth::Mechanics()); }},
+    {"music_major", nullptr, [](std::string n) { return MusicSynth::Score(std::move(n), MusicSynth::Major()); }},
+    {"music_minor", nullptr, [](std::string n) { return MusicSynth::Score(std::move(n), MusicSynth::Minor()); }},
+    {"music_mechanics", nullptr, [](std::string n) { return MusicSynth::Score(std::move(n), MusicSynth::Mechanics()); }},
 };
 
 const Recipe* FindRecipe(std::string_view name) {
