@@ -137,11 +137,10 @@ Rigidbody* PhysicsWorld::BodyOf(const GameObject& object) const {
 
 Behaviour* PhysicsWorld::AsBehaviour(Component& component) {
     const std::type_info* type = &typeid(component);
-    for (const TypeEntry& e : componentTypes_)
-        if (e.type == type) return e.behaviour ? static_cast<Behaviour*>(&component) : nullptr;
-    auto* behaviour = dynamic_cast<Behaviour*>(&component);
-    componentTypes_.push_back(TypeEntry{type, behaviour != nullptr});
-    return behaviour;
+    auto known = componentTypes_.find(type);
+    if (known == componentTypes_.end())
+        known = componentTypes_.emplace(type, dynamic_cast<Behaviour*>(&component) != nullptr).first;
+    return known->second ? static_cast<Behaviour*>(&component) : nullptr;
 }
 
 // --- the step ---------------------------------------------------------------------------

@@ -142,11 +142,7 @@ private:
     void IndexBodies(const GameObject* object);
     // Whether each component type met so far is a behaviour: a failing dynamic_cast is slow,
     // and contacts ask for every component of both objects.
-    struct TypeEntry {
-        const std::type_info* type;
-        bool behaviour;
-    };
-    std::vector<TypeEntry> componentTypes_;
+    std::unordered_map<const std::type_info*, bool> componentTypes_;
     Engine& engine_;
 };
 

@@ -62,8 +62,13 @@ bool Camera::SeesLayer(int layer) const {
 }
 
 float Camera::TanHalfFieldOfView() const {
-    float fov = math::Clamp(fieldOfView, 0.001f, 179.0f);
-    return std::tan(fov * 0.5f * math::Deg2Rad);
+    // Asked for by every visibility test and viewport point: kept until the angle changes.
+    if (fieldOfView != tanOfFieldOfView_) {
+        float fov = math::Clamp(fieldOfView, 0.001f, 179.0f);
+        tanHalf_ = std::tan(fov * 0.5f * math::Deg2Rad);
+        tanOfFieldOfView_ = fieldOfView;
+    }
+    return tanHalf_;
 }
 
 glm::vec3 Camera::ToCameraSpace(const glm::vec3& world) const {
