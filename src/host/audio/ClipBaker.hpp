@@ -23,8 +23,8 @@ public:
 #else
     static constexpr Mode kDefaultMode = Mode::Worker;
 #endif
-    // Samples of layer work per slice in frames mode: about 2 ms here.
-    static constexpr std::size_t kSliceSamples = 44100;
+    // Samples of layer work per slice (in frames mode, per frame): about 1 ms here.
+    static constexpr std::size_t kSliceSamples = 88200;
 
     explicit ClipBaker(Mode mode = kDefaultMode);
     ~ClipBaker();  // unfinished work is dropped
