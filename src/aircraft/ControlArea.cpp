@@ -15,6 +15,7 @@
 #include "host/ui/Text.hpp"
 #include "persistence/GameDataController.hpp"
 #include "pickups/SpecialCollected.hpp"
+#include "run/RunFlags.hpp"
 #include "run/UIController.hpp"
 
 #include <algorithm>
@@ -60,7 +61,7 @@ void ControlArea::OnBeginDrag(const host::PointerEvent& e) {
 
 void ControlArea::OnDrag(const host::PointerEvent& e) {
     if (e.pointerId > 0) return;
-    if (UIController::Instance && UIController::Instance->Paused()) return;
+    if (RunPaused()) return;
     SetBankFlags(e);
     AimAt(e);
     lastPointer_ = e.position;
@@ -213,7 +214,7 @@ const Gun* ControlArea::SelectedGun() const {
 }
 
 void ControlArea::ButtonShoot(int) {
-    if (const UIController* ui = UIController::Instance; ui && (ui->Paused() || ui->WaveAppearing())) return;
+    if (RunPaused() || WaveAppearing()) return;
     CurrentGun = std::max(selected_, 0);
 }
 

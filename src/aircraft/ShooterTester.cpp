@@ -177,8 +177,8 @@ ControlArea* ShooterTester::controls() const {
     return UIController::Instance ? UIController::Instance->ControlArea : nullptr;
 }
 
-// The chosen plane's own firing point and blink renderer serve until the plane root hands
-// them over; without a plane list, the plane's centre is the firing point.
+// The firing point: the Airplane transform when set, else the chosen plane's ShootPosition,
+// else the plane's ship, else this object. The blink renderer is found the same way.
 glm::vec3 ShooterTester::FiringPoint() const {
     if (Airplane) return Airplane->position();
     const PlayerRoot* plane = PlayerRoot::Instance;

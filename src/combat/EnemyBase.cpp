@@ -17,7 +17,7 @@
 #include "pickups/ComboController.hpp"
 #include "pickups/ObjectSpawner.hpp"
 #include "pickups/ScoreEffectController.hpp"
-#include "run/UIController.hpp"
+#include "run/RunFlags.hpp"
 
 #include <cmath>
 
@@ -36,15 +36,7 @@ void EnemyBase::Bind(host::Fields& f) {
     f("CollectableProbability", CollectableProbability);
 }
 
-bool EnemyBase::RunPaused() {
-    const UIController* ui = UIController::Instance;
-    return ui && ui->Paused();
-}
-
-bool EnemyBase::Frozen() {
-    const UIController* ui = UIController::Instance;
-    return ui && (ui->Paused() || ui->BoomTime());
-}
+bool EnemyBase::Frozen() { return RunPaused() || BoomTime(); }
 
 void EnemyBase::Awake() {
     if (!Ship) Ship = &transform();

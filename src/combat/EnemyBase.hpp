@@ -75,7 +75,6 @@ public:
 protected:
     // The run is paused or in time freeze: enemies stand still.
     static bool Frozen();
-    static bool RunPaused();
 
 private:
     void DropCoins();

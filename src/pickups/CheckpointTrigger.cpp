@@ -8,6 +8,7 @@
 #include "host/physics/Collider.hpp"
 #include "levels/WaveController.hpp"
 #include "persistence/SaveGame.hpp"
+#include "run/RunFlags.hpp"
 #include "run/UIController.hpp"
 
 namespace game {
@@ -32,7 +33,7 @@ void CheckpointTrigger::OnTriggerEnter(host::Collider& other) {
 }
 
 void CheckpointTrigger::Update() {
-    if (hit_ || (UIController::Instance && UIController::Instance->Paused())) return;
+    if (hit_ || RunPaused()) return;
     const PlayerRoot* plane = PlayerRoot::Instance;
     if (!plane) return;
     const host::Transform& ship = plane->Ship ? *plane->Ship : plane->transform();

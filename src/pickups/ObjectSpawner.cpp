@@ -7,7 +7,7 @@
 #include "levels/WaveDetails.hpp"
 #include "persistence/SaveGame.hpp"
 #include "pickups/CollectableCoin.hpp"
-#include "run/UIController.hpp"
+#include "run/RunFlags.hpp"
 
 namespace game {
 
@@ -37,7 +37,7 @@ void ObjectSpawner::ShootCoin(const EnemyBase& enemy) {
 }
 
 void ObjectSpawner::ShootCoin(glm::vec3 position, host::Transform* setParent) {
-    if (UIController::Instance && UIController::Instance->Paused()) return;
+    if (RunPaused()) return;
     ++shots_;
     if (spawnShooters_.empty()) return;
     if (++shootCounter_ >= static_cast<int>(spawnShooters_.size())) shootCounter_ = 0;

@@ -9,9 +9,8 @@ namespace game {
 
 class EnemyBase;
 
-// Drops coins from a pool of 20 copies of the coin template, used in turn. For now a dropped
-// coin appears at once at full size; the pop-out flight, the collider switched on at its end
-// and the health-bar sound come with the pickups.
+// Drops coins from a pool of 20 copies of the coin template, used in turn. A dropped coin
+// appears at once at full size.
 class ObjectSpawner : public host::Behaviour {
 public:
     static ObjectSpawner* Instance;

@@ -357,7 +357,7 @@ host::Sequence UIController::CloseStart() {
 
 void UIController::OpenLevel(int levelNumber) {
     if (!LevelInList(levelNumber)) {
-        log().Info("UIController: OpenLevel({}) ignored: no such level", levelNumber);
+        log().Warning("UIController: OpenLevel({}) ignored: no such level", levelNumber);
         return;
     }
     if (SaveGame::Instance) SaveGame::Instance->CurrentLevel = levelNumber;

@@ -76,7 +76,7 @@ void ContinuePopup::ShowAdButton() {
         return;
     }
     Tripler = false;
-    if (VideoReady()) log().Info("ContinuePopup: the rewarded video cannot be shown: no ad service connected");
+    if (VideoReady()) log().Warning("ContinuePopup: the rewarded video cannot be shown: no ad service connected");
 }
 
 void ContinuePopup::ButtonMultiply() {

@@ -16,8 +16,7 @@ namespace game {
 // The victory panel: when it shows, the level's best figures are kept; then it counts the
 // stage score up, lights a star (and pays 100 coins) for each threshold passed, adds the
 // combo bonus, pays 200 for a stage without hits and shows its continue buttons. A tap
-// makes the pauses between the steps twice as short. Closing it returns to the map. The
-// score pop-ups of the bonuses are still to come.
+// makes the pauses between the steps twice as short. Closing it returns to the map.
 class VictoryScreen : public host::Behaviour {
 public:
     static constexpr float kCloseDelay = 0.25f;

@@ -63,7 +63,7 @@ void Content::EnsureLoaded() {
 }
 
 void Content::Report(std::vector<std::string>& errors) {
-    for (const std::string& e : errors) engine_->log().Write(e);
+    for (const std::string& e : errors) engine_->log().Write(host::LogLevel::Error, e);
     errors_.insert(errors_.end(), errors.begin(), errors.end());
     errors.clear();
 }
@@ -167,13 +167,13 @@ const std::vector<std::string>& Content::errors() {
 GameObject* Content::Spawn(std::string_view templateName, Scene& scene, Transform* parent) {
     const Template* t = FindTemplate(templateName);
     if (!t) {
-        engine_->log().Info("Spawn: unknown template \"{}\"", templateName);
+        engine_->log().Error("Spawn: unknown template \"{}\"", templateName);
         return nullptr;
     }
     std::vector<std::string> errors;
     ObjectBuilder builder(scene, *this, errors);
     GameObject* root = builder.BuildTemplate(*t, parent);
-    for (const std::string& e : errors) engine_->log().Write(e);
+    for (const std::string& e : errors) engine_->log().Write(host::LogLevel::Error, e);
     if (root) scene.Awaken(*root);
     return root;
 }

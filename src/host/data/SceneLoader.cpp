@@ -94,7 +94,7 @@ bool SceneLoader::Advance(Job& job, bool all) {
         std::string file = content.DisplayName(path);
         auto fail = [&](const std::string& message) {
             if (!message.empty()) job.errors.push_back(message);
-            for (const std::string& e : job.errors) engine_.log().Write(e);
+            for (const std::string& e : job.errors) engine_.log().Write(host::LogLevel::Error, e);
             op.isDone = true;
             op.progress = 1;
             return true;
@@ -130,7 +130,7 @@ bool SceneLoader::Advance(Job& job, bool all) {
 void SceneLoader::Finish(Job& job) {
     SceneLoadOperation& op = *job.op;
     job.builder->FinishScene();
-    for (const std::string& e : job.errors) engine_.log().Write(e);
+    for (const std::string& e : job.errors) engine_.log().Write(host::LogLevel::Error, e);
     // Awake for every root before OnEnable for any: hide the shown roots while they wake,
     // then show them again.
     std::vector<GameObject*> roots = job.builder->sceneRoots();
