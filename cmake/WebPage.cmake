@@ -15,11 +15,14 @@ set_target_properties(skyrush_web PROPERTIES
   LINK_DEPENDS "${WEB_DIR}/shell.html;${WEB_DIR}/storage.js;${WEB_CONTENT}")
 target_link_options(skyrush_web PRIVATE
   -sENVIRONMENT=web
+  -sMINIFY_HTML=0  # its minifier is not packaged with the toolchain
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=67108864
   # JavaScript helpers SDL's audio calls from its inline scripts (its names start with '$',
   # which no shell should see: they are read from the file).
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${WEB_DIR}/library-functions.json"
+  # The file system reaches the page's scripts (storage.js; the browser test reads the saves).
+  "-sEXPORTED_RUNTIME_METHODS=['FS']"
   "SHELL:--shell-file ${WEB_DIR}/shell.html"
   "SHELL:--pre-js ${WEB_DIR}/storage.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@${SKYRUSH_DATA_ROOT}/content"

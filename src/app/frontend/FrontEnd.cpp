@@ -216,6 +216,18 @@ void FrontEnd::RunOneFrame() {
     StepFrame(static_cast<float>(std::min(elapsed, 0.1)));
 }
 
+void FrontEnd::PauseNow(bool paused) {
+    if (sdlInput_.paused() == paused) return;
+    sdlInput_.SetPaused(paused);
+    engine_->SendApplicationPause(paused);
+}
+
+void FrontEnd::QuitNow() {
+    if (quitSent_) return;
+    quitSent_ = true;
+    engine_->SendApplicationQuit();
+}
+
 std::string FrontEnd::Summary() const {
     return fmt::format("frames {}, simulated {:.3f} s, wall {:.3f} s", framesRun_, engine_->time().time(),
                        wallSeconds_);

@@ -56,6 +56,12 @@ public:
     // most 0.1 s). Does nothing once the game has asked to quit; quitRequested() tells.
     void RunOneFrame();
     bool quitRequested() const { return quit_; }
+    // The page went out of sight or came back: the game pauses or resumes at once, as for the
+    // window's pause (the web build calls this from the browser's event: a hidden page gets
+    // no frames to handle it in). Nothing happens when it already is in that state.
+    void PauseNow(bool paused);
+    // The page is closing: the game's quit handlers run now (they save), once.
+    void QuitNow();
     // One line: frames run, simulated seconds, wall seconds.
     std::string Summary() const;
 
@@ -84,6 +90,7 @@ private:
     std::string pendingScreenshot_;  // written by the next draw
     bool finalScreenshotWritten_ = false;
     bool quit_ = false;
+    bool quitSent_ = false;  // QuitNow ran
     bool sdlStarted_ = false;
     int framesRun_ = 0;
     std::chrono::steady_clock::time_point lastFrame_;  // RunOneFrame

@@ -3,6 +3,7 @@
 // browser's storage (see BrowserStorage).
 #include "app/frontend/FrontEnd.hpp"
 #include "app/web/BrowserStorage.hpp"
+#include "app/web/PageLifecycle.hpp"
 
 #include <emscripten.h>
 
@@ -32,6 +33,7 @@ int main() {
         std::fprintf(stderr, "[error] skyrush: %s\n", error.c_str());
         return 1;
     }
+    new app::PageLifecycle(*frontEnd);  // as long as the page, too
     EM_ASM(if (Module.onGameStarted) Module.onGameStarted(););
     // 0 frames a second: one frame per animation callback, at the display's rate.
     emscripten_set_main_loop_arg(Frame, frontEnd, 0, false);
