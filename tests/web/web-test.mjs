@@ -211,6 +211,29 @@ try {
     expect(result.within(Tolerance), 'after the reload the start screen differs beyond the tolerance (the privacy panel again?)');
   });
 
+  await check('the canvas follows the page to another size, staying portrait', async () => {
+    const cases = [
+      { viewport: { width: 800, height: 800 }, canvas: [450, 800] },  // wide: a 9:16 column
+      { viewport: { width: 360, height: 900 }, canvas: [360, 640] },  // narrow: full width
+    ];
+    for (const c of cases) {
+      await page.setViewportSize(c.viewport);
+      await page.waitForTimeout(500);
+      const size = await page.evaluate(() => {
+        const canvas = document.getElementById('canvas');
+        return [canvas.width, canvas.height];
+      });
+      expect(size[0] === c.canvas[0] && size[1] === c.canvas[1],
+        `a ${c.viewport.width}x${c.viewport.height} page has a ${size[0]}x${size[1]} canvas, not ${c.canvas.join('x')}`);
+      // The game draws the whole of it: the bottom right corner is not left blank.
+      const pixels = await canvasPixels(page);
+      const corner = ((pixels.height - 2) * pixels.width + pixels.width - 2) * 4;
+      expect(pixels.data[corner + 3] === 255 && pixels.data[corner] + pixels.data[corner + 1] + pixels.data[corner + 2] > 0,
+        `the corner of the ${size.join('x')} canvas is not drawn`);
+    }
+    await page.setViewportSize({ width, height });
+  });
+
   await check('no error was printed to the console', async () => {
     expect(consoleErrors.length === 0, consoleErrors.join(' | '));
   });
