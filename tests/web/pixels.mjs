@@ -12,22 +12,27 @@ export const Tolerance = {
   },
 };
 
-export function compare(a, b) {
+// Compares the whole pictures, or only `region` ({x, y, width, height}) of both.
+export function compare(a, b, region = null) {
   if (a.width !== b.width || a.height !== b.height) {
     return {
       within: () => false,
       describe: () => `sizes differ: ${a.width}x${a.height} and ${b.width}x${b.height}`,
     };
   }
+  const area = region || { x: 0, y: 0, width: a.width, height: a.height };
   let differing = 0;
   let total = 0;
-  for (let i = 0; i < a.data.length; i += 4) {
-    let worst = 0;
-    for (let c = 0; c < 3; c++) worst = Math.max(worst, Math.abs(a.data[i + c] - b.data[i + c]));
-    total += worst;
-    if (worst > Tolerance.channel) differing++;
+  for (let y = area.y; y < area.y + area.height; y++) {
+    for (let x = area.x; x < area.x + area.width; x++) {
+      const i = (y * a.width + x) * 4;
+      let worst = 0;
+      for (let c = 0; c < 3; c++) worst = Math.max(worst, Math.abs(a.data[i + c] - b.data[i + c]));
+      total += worst;
+      if (worst > Tolerance.channel) differing++;
+    }
   }
-  const pixels = a.width * a.height;
+  const pixels = area.width * area.height;
   return {
     share: differing / pixels,
     meanDifference: total / pixels,

@@ -31,6 +31,18 @@ function nativeStartScreen() {
   return readFileSync(file);
 }
 
+// The native picture of the pause panel: accept, tap into level 0, then the back key.
+function nativePausePanel() {
+  const script = join(work, 'pause.txt');
+  writeFileSync(script, '30 down 0 270 650\n32 up 0 270 650\n150 down 0 270 480\n152 up 0 270 480\n300 key Escape\n');
+  const file = join(work, 'native-pause.png');
+  execFileSync(join(root, 'build/default/skyrush'), [
+    '--headless', '--frames', '360', '--input', script, '--data-dir', join(work, 'native-pause-data'),
+    '--screenshot', file, '--log-level', 'error',
+  ], { stdio: ['ignore', 'ignore', 'inherit'] });
+  return readFileSync(file);
+}
+
 let passed = 0;
 let failed = 0;
 async function check(name, body) {
@@ -192,6 +204,18 @@ try {
     expect(left < right - 60, `a drag to the left moved the plane from ${right.toFixed(0)} to ${left.toFixed(0)}`);
   });
 
+  await check('Escape is the back key: in the level it opens the pause panel', async () => {
+    await page.keyboard.press('Escape');
+    await page.waitForTimeout(1000);
+    await savePicture(page, 'browser-paused.png');
+    const native = await pngPixels(page, nativePausePanel());
+    // The panel and its buttons; the world behind it has moved on differently.
+    const panel = { x: 110, y: 280, width: 320, height: 360 };
+    const result = compare(native, await canvasPixels(page), panel);
+    console.log(`        pause panel: ${result.describe()}`);
+    expect(result.within(Tolerance), `the pause panel differs beyond the tolerance (${Tolerance.describe()})`);
+  });
+
   await check('progress kept in the level survives a reload right after the save', async () => {
     // The page keeps each completed save synchronously: the reload follows at once.
     const kept = await page.evaluate(() => localStorage.getItem('skyrush-file:/data/store.db'));
@@ -232,6 +256,48 @@ try {
         `the corner of the ${size.join('x')} canvas is not drawn`);
     }
     await page.setViewportSize({ width, height });
+  });
+
+  await check('touch: a tap accepts the privacy panel and a finger drag steers the plane', async () => {
+    const phone = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
+    try {
+      const touchPage = await phone.newPage();
+      touchPage.on('console', (message) => {
+        if (message.type() === 'error') consoleErrors.push(message.text());
+      });
+      touchPage.on('pageerror', (error) => consoleErrors.push(`page error: ${error.message}`));
+      await touchPage.goto(url);
+      await waitForGame(touchPage);
+      await touchPage.waitForTimeout(1500);
+      const touch = await phone.newCDPSession(touchPage);
+      const finger = async (type, x, y) =>
+        touch.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y }] });
+      const fingerTap = async (x, y) => {
+        await finger('touchStart', x, y);
+        await touchPage.waitForTimeout(80);
+        await finger('touchEnd');
+      };
+      await fingerTap(270, 650);  // ACCEPT
+      await touchPage.waitForTimeout(2000);
+      const result = compare(await pngPixels(touchPage, readFileSync(join(work, 'native-start.png'))),
+        await canvasPixels(touchPage));
+      expect(result.within(Tolerance), `after a finger tap on ACCEPT the start screen differs: ${result.describe()}`);
+      await fingerTap(270, 480);  // into level 0
+      await touchPage.waitForTimeout(1500);
+      const before = planeColumn(await canvasPixels(touchPage));
+      await finger('touchStart', 270, 820);
+      for (let step = 1; step <= 20; step++) {
+        await finger('touchMove', 270 + step * 8, 820);
+        await touchPage.waitForTimeout(25);
+      }
+      await touchPage.waitForTimeout(600);
+      await finger('touchEnd');
+      const after = planeColumn(await canvasPixels(touchPage));
+      console.log(`        plane column under a finger: ${before.toFixed(0)} -> ${after.toFixed(0)}`);
+      expect(after > before + 40, `a finger drag to the right moved the plane from ${before.toFixed(0)} to ${after.toFixed(0)}`);
+    } finally {
+      await phone.close();
+    }
   });
 
   await check('no error was printed to the console', async () => {
