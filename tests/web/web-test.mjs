@@ -88,6 +88,27 @@ async function pngPixels(page, png) {
   return { width: base64[0], height: base64[1], data: Buffer.from(base64[2], 'base64') };
 }
 
+// Compares the canvas with a native picture until they match or `seconds` pass (a loaded
+// machine draws the first frames of a screen later); gives the last comparison.
+async function waitForMatch(page, native, region = null, seconds = 10) {
+  const deadline = Date.now() + seconds * 1000;
+  for (;;) {
+    const result = compare(native, await canvasPixels(page), region);
+    if (result.within(Tolerance) || Date.now() > deadline) return result;
+    await page.waitForTimeout(250);
+  }
+}
+
+// Waits until the store's database holds `text`, or `seconds` pass.
+async function waitForStored(page, text, seconds = 10) {
+  const deadline = Date.now() + seconds * 1000;
+  for (;;) {
+    if ((await storeBytes(page)).includes(text)) return true;
+    if (Date.now() > deadline) return false;
+    await page.waitForTimeout(250);
+  }
+}
+
 async function savePicture(page, name) {
   if (keep) await page.locator('#canvas').screenshot({ path: join(keep, name) });
 }
@@ -174,22 +195,19 @@ try {
   await check('the start screen appears and matches the native headless picture', async () => {
     await page.waitForTimeout(1500);  // the privacy panel opens
     await tap(page, 270, 650);  // ACCEPT
-    await page.waitForTimeout(2000);
-    await savePicture(page, 'browser-start.png');
     const native = await pngPixels(page, nativeStartScreen());
-    const browserStart = await canvasPixels(page);
-    const result = compare(native, browserStart);
+    await page.waitForTimeout(1000);  // the panel closes
+    const result = await waitForMatch(page, native);
+    await savePicture(page, 'browser-start.png');
     console.log(`        start screen: ${result.describe()}`);
     expect(result.within(Tolerance), `differs beyond the tolerance (${Tolerance.describe()})`);
   });
 
   await check('a tap on the start screen opens level 0, and the level is saved', async () => {
     await tap(page, 270, 480);
-    await page.waitForFunction(() => Module.FS.analyzePath('/data/store.db').exists, null, { timeout: 10000 });
-    await page.waitForTimeout(1500);
+    expect(await waitForStored(page, 'tries0'), 'the store holds no "tries0" (level 0 was not started)');
+    await page.waitForTimeout(1500);  // the plane flies in
     await savePicture(page, 'browser-level0.png');
-    const store = await storeBytes(page);
-    expect(store.includes('tries0'), 'the store holds no "tries0" (level 0 was not started)');
   });
 
   await check('a drag steers the plane', async () => {
@@ -205,13 +223,12 @@ try {
   });
 
   await check('Escape is the back key: in the level it opens the pause panel', async () => {
-    await page.keyboard.press('Escape');
-    await page.waitForTimeout(1000);
-    await savePicture(page, 'browser-paused.png');
     const native = await pngPixels(page, nativePausePanel());
+    await page.keyboard.press('Escape');
     // The panel and its buttons; the world behind it has moved on differently.
     const panel = { x: 110, y: 280, width: 320, height: 360 };
-    const result = compare(native, await canvasPixels(page), panel);
+    const result = await waitForMatch(page, native, panel);
+    await savePicture(page, 'browser-paused.png');
     console.log(`        pause panel: ${result.describe()}`);
     expect(result.within(Tolerance), `the pause panel differs beyond the tolerance (${Tolerance.describe()})`);
   });
@@ -226,11 +243,10 @@ try {
     expect(store.includes('tries0'), 'after the reload the store has lost "tries0"');
     if (keep) writeFileSync(join(keep, 'store-after-reload.db'), store);
     expect(store.includes('"CONS":1'), 'after the reload the store has lost the accepted privacy terms');
-    // The privacy panel does not come back: a tap in the middle flies again.
-    await page.waitForTimeout(1500);
-    await savePicture(page, 'browser-after-reload.png');
+    // The privacy panel does not come back: the start screen shows.
     const native = await pngPixels(page, readFileSync(join(work, 'native-start.png')));
-    const result = compare(native, await canvasPixels(page));
+    const result = await waitForMatch(page, native);
+    await savePicture(page, 'browser-after-reload.png');
     console.log(`        start screen after the reload: ${result.describe()}`);
     expect(result.within(Tolerance), 'after the reload the start screen differs beyond the tolerance (the privacy panel again?)');
   });
@@ -278,11 +294,11 @@ try {
         await finger('touchEnd');
       };
       await fingerTap(270, 650);  // ACCEPT
-      await touchPage.waitForTimeout(2000);
-      const result = compare(await pngPixels(touchPage, readFileSync(join(work, 'native-start.png'))),
-        await canvasPixels(touchPage));
+      await touchPage.waitForTimeout(1000);
+      const result = await waitForMatch(touchPage, await pngPixels(touchPage, readFileSync(join(work, 'native-start.png'))));
       expect(result.within(Tolerance), `after a finger tap on ACCEPT the start screen differs: ${result.describe()}`);
       await fingerTap(270, 480);  // into level 0
+      expect(await waitForStored(touchPage, 'tries0'), 'a finger tap on the start screen did not open level 0');
       await touchPage.waitForTimeout(1500);
       const before = planeColumn(await canvasPixels(touchPage));
       await finger('touchStart', 270, 820);
