@@ -51,15 +51,8 @@ void BulletBehaviour::DestroyBullet(float waitTime) {
 }
 
 host::Sequence BulletBehaviour::DisableAfter(float time) {
-    const float step = this->time().deltaTime();
-    for (float timer = 0;;) {
-        if (timer >= time) {
-            gameObject().SetActive(false);
-            co_return;
-        }
-        if (!RunPaused()) timer += step;
-        co_await host::NextFrame{};
-    }
+    co_await host::WaitSecondsWhile(this->time(), time, [] { return !RunPaused(); });
+    gameObject().SetActive(false);
 }
 
 void BulletBehaviour::OnTriggerEnter(host::Collider& col) { ContactRule(col); }

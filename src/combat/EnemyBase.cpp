@@ -47,8 +47,8 @@ void EnemyBase::Awake() {
     health_ = GetComponentInChildren<game::Health>(true);
     wave_ = GetComponentInParent<WaveDetails>(true);
     if (PlaneRenderer) {
-        basicMaterial_ = PlaneRenderer->sharedMaterial();
-        blinkMaterial_ = std::make_shared<host::Material>(BlinkMaterial);
+        blinkSwap_.SetBlinkMaterial(BlinkMaterial);
+        blinkSwap_.Take(*PlaneRenderer);
     }
 }
 
@@ -63,7 +63,7 @@ void EnemyBase::Update() {
     if (Destroyed && ship.activeSelf()) ship.SetActive(false);
     if (PlaneRenderer && ship.activeSelf() && blinkTimer_ > 0) {
         blinkTimer_ -= dt;
-        ShowBlink(std::sin((1 - blinkTimer_) * kBlinkFrequency) < 0);
+        ShowBlink(BlinkOn(blinkTimer_));
         if (blinkTimer_ <= 0) ShowBlink(false);
     }
     StateTimer += dt;
@@ -74,8 +74,7 @@ void EnemyBase::Update() {
 }
 
 void EnemyBase::ShowBlink(bool blink) {
-    const std::shared_ptr<host::Material>& wanted = blink ? blinkMaterial_ : basicMaterial_;
-    if (wanted && PlaneRenderer->sharedMaterial() != wanted) PlaneRenderer->SetSharedMaterial(wanted);
+    blinkSwap_.Show(PlaneRenderer, blink);
 }
 
 void EnemyBase::Hit(float hitPower) {

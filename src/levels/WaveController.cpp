@@ -302,17 +302,13 @@ void WaveController::StartBoss() {
 }
 
 host::Sequence WaveController::SlideIn(float waitBeforeStart) {
-    const float step = time().deltaTime();
-    float timer = 0;
-    while (timer < waitBeforeStart) {
-        if (!RunPaused()) timer += step;
-        co_await host::NextFrame{};
-    }
+    co_await host::WaitSecondsWhile(time(), waitBeforeStart, [] { return !RunPaused(); });
     const glm::vec3 origin = SlideOrigin();
-    timer = 0;
+    // The slide itself moves the wave each frame the run is not paused.
+    float timer = 0;
     while (timer < WaveAppearTime) {
         if (!RunPaused()) {
-            timer += step;
+            timer += time().deltaTime();
             if (UIController::Instance) UIController::Instance->SetWaveAppearing(timer < WaveAppearTime - 0.5f);
             if (currentWave_)
                 currentWave_->transform().SetLocalPosition(host::math::Lerp(origin, glm::vec3(0), timer / WaveAppearTime));

@@ -57,8 +57,7 @@ void CheckpointTrigger::Pass() {
 }
 
 host::Sequence CheckpointTrigger::PutAway(float wait) {
-    const float step = time().deltaTime();
-    for (float t = 0; t < wait; t += step) co_await host::NextFrame{};
+    co_await host::WaitSeconds(time(), wait);
     if (Root) Root->transform().SetPosition({100, 0, 0});
     if (host::Transform* parent = transform().parent()) parent->gameObject().SetActive(false);
 }

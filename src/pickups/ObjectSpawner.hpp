@@ -1,6 +1,7 @@
 #pragma once
 #include "host/core/Behaviour.hpp"
 #include "host/data/TemplateRef.hpp"
+#include "run/RoundRobinPool.hpp"
 
 #include <glm/vec3.hpp>
 #include <vector>
@@ -30,11 +31,10 @@ public:
 
     // Coins dropped since creation.
     int shots() const { return shots_; }
-    const std::vector<host::GameObject*>& coins() const { return spawnShooters_; }
+    const std::vector<host::GameObject*>& coins() const { return spawnShooters_.items(); }
 
 private:
-    std::vector<host::GameObject*> spawnShooters_;
-    int shootCounter_ = -1;
+    RoundRobinPool spawnShooters_;
     int shots_ = 0;
 };
 

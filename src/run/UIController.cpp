@@ -13,6 +13,7 @@
 #include "host/core/Engine.hpp"
 #include "host/core/Log.hpp"
 #include "host/core/Registry.hpp"
+#include "host/core/Show.hpp"
 #include "host/core/Time.hpp"
 #include "host/data/Spawn.hpp"
 #include "host/input/Input.hpp"
@@ -31,6 +32,7 @@
 #include "pickups/Block.hpp"
 #include "pickups/ComboController.hpp"
 #include "pickups/SpecialCollected.hpp"
+#include "run/ContentLoader.hpp"
 #include "run/LoadingScreen.hpp"
 #include "screens/ContinuePopup.hpp"
 #include "screens/End.hpp"
@@ -57,9 +59,7 @@ bool BoomTime() { return UIController::Instance && UIController::Instance->BoomT
 
 namespace {
 
-void Show(host::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
+using host::Show;
 
 host::GameObject* ParentOf(const host::Component* c) {
     if (!c) return nullptr;
@@ -170,6 +170,8 @@ void UIController::Start() {
 
 void UIController::Update() {
     if (IsShown(PrivacyPolicyScreen)) return;
+    // The tile-path mode, open over the home screen, has the screen and the back key to itself.
+    if (engine().FindScene(ContentLoader::kTilePathScene)) return;
     host::Input& input = engine().Get<host::Input>();
     if (IsShown(StartScreen) && input.GetPointerUp(0)) {
         if (End* e = end()) e->SetupEndAndHangars();
@@ -336,7 +338,7 @@ void UIController::PauseHeavyObjects(bool pausing) {
 host::Sequence UIController::CloseStart() {
     if (LoadingScreen::Instance) LoadingScreen::Instance->ShowEffect();
     Show(StartScreen, false);
-    for (float t = 0; t < 0.4f; t += time().deltaTime()) co_await host::NextFrame{};
+    co_await host::WaitSeconds(time(), 0.4f);
     WaveController* waves = WaveController::Instance;
     const LevelStorage::LevelDetails* first = waves ? waves->GetLevelDetails(0) : nullptr;
     if (first && first->LevelScore <= 0) {
@@ -373,7 +375,7 @@ void UIController::DoStart() {
 }
 
 host::Sequence UIController::WaitAndStartLevel() {
-    for (float t = 0; t < 0.3f; t += time().deltaTime()) co_await host::NextFrame{};
+    co_await host::WaitSeconds(time(), 0.3f);
     Show(EndPopUp, false);
     Show(IngameLayout, true);
     paused_ = false;
@@ -399,22 +401,11 @@ void UIController::ShowLevelStartInfo() {
 }
 
 host::Sequence UIController::ShowTutorial() {
-    const float step = time().deltaTime();
     Show(TutoFinger, false);
-    float timer = 0;
-    while (timer < 1.35f) {
-        co_await host::NextFrame{};
-        timer += step;
-    }
+    co_await host::WaitSeconds(time(), 1.35f);
     Show(TutoFinger, true);
-    timer = 0;
     host::Input& input = engine().Get<host::Input>();
-    while (true) {
-        co_await host::NextFrame{};
-        if (input.GetPointerHeld(0)) break;
-        timer += step;
-        if (timer >= 2.3f) break;
-    }
+    co_await host::WaitSecondsOrUntil(time(), 2.3f, [&input] { return input.GetPointerHeld(0); });
     Show(TutoFinger, false);
 }
 
@@ -458,8 +449,7 @@ void UIController::OpenLevelSelection(bool failed) {
 void UIController::OpenLevelSelectionAfter(float seconds) { StartSequence(WaitAndOpenLevelSelection(seconds)); }
 
 host::Sequence UIController::WaitAndOpenLevelSelection(float seconds) {
-    const float step = time().deltaTime();
-    for (float t = 0; t < seconds; t += step) co_await host::NextFrame{};
+    co_await host::WaitSeconds(time(), seconds);
     PauseNow();
     OpenLevelSelection(false);
 }
@@ -506,7 +496,7 @@ void UIController::LevelCompleted() {
 }
 
 host::Sequence UIController::OpenVictory() {
-    for (float t = 0; t < 1.25f; t += time().deltaTime()) co_await host::NextFrame{};
+    co_await host::WaitSeconds(time(), 1.25f);
     if (IsShown(MapScreen)) co_return;
     Show(VictoryPopUp, true);
     ShowTripler();

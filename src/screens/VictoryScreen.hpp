@@ -43,19 +43,23 @@ public:
     void Bind(host::Fields& f) override;
     void Awake() override;
     void OnEnable() override;
-    void Update() override;
 
     void CloseButton();
     void DoClose();
     void AdTriplerReward();
 
+    // Where the count is: -1 before it, 0 the score, 1 and 2 the combo bonus, 3 and 4 the
+    // other bonuses, 5 done.
     int step() const { return step_; }
 
 private:
     host::Sequence WaitAndOpenMap();
+    host::Sequence Count(bool boss);
+    host::Sequence Pause(float from);
+    host::Sequence CountUp(int from, int to, float rate);
+    void Tick();
     void CheckStars();
     void EarnStar(int index);
-    void RunStep(float dt);
     void ShowNumber(int value);
 
     host::Animator* animator_ = nullptr;

@@ -1,11 +1,13 @@
 #include "app/bot/AutoPlayer.hpp"
 
 #include "aircraft/PlayerRoot.hpp"
+#include "app/bot/PathAutoPlayer.hpp"
 #include "combat/EnemyBase.hpp"
 #include "combat/EnemyKiller.hpp"
 #include "combat/EnemyRoster.hpp"
 #include "combat/RammerEnemy.hpp"
 #include "host/core/GameObject.hpp"
+#include "host/core/Show.hpp"
 #include "host/core/Time.hpp"
 #include "host/input/Input.hpp"
 #include "host/physics/BoxCollider.hpp"
@@ -13,6 +15,7 @@
 #include "host/ui/RectTransform.hpp"
 #include "levels/WaveController.hpp"
 #include "persistence/SaveGame.hpp"
+#include "run/ContentLoader.hpp"
 #include "run/UIController.hpp"
 #include "screens/ContinuePopup.hpp"
 #include "screens/LevelButton.hpp"
@@ -25,7 +28,7 @@ namespace app {
 
 namespace {
 
-bool Shown(const host::GameObject* go) { return go && go->activeInHierarchy(); }
+using host::Shown;
 
 host::GameObject* Child(const host::GameObject* go, std::string_view path) {
     if (!go) return nullptr;
@@ -61,6 +64,11 @@ void AutoPlayer::BeginFrame() {
         const ScriptedEvent e = script_.front();
         script_.erase(script_.begin());
         Push(e.phase, e.position);
+        return;
+    }
+    if (engine_.FindScene(game::ContentLoader::kTilePathScene)) {  // the tile-path mode has its own bot
+        Release();
+        engine_.Get<PathAutoPlayer>();
         return;
     }
     const game::UIController* ui = game::UIController::Instance;

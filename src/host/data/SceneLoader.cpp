@@ -131,20 +131,8 @@ void SceneLoader::Finish(Job& job) {
     SceneLoadOperation& op = *job.op;
     job.builder->FinishScene();
     for (const std::string& e : job.errors) engine_.log().Write(host::LogLevel::Error, e);
-    // Awake for every root before OnEnable for any: hide the shown roots while they wake,
-    // then show them again.
-    std::vector<GameObject*> roots = job.builder->sceneRoots();
-    std::vector<Ref<GameObject>> shown;
-    for (GameObject* root : roots)
-        if (root->activeSelf()) {
-            shown.emplace_back(root);
-            root->SetActive(false);
-        }
-    std::vector<Ref<GameObject>> alive(roots.begin(), roots.end());
-    for (const Ref<GameObject>& root : alive)
-        if (root) op.scene->Awaken(*root);
-    for (const Ref<GameObject>& root : shown)
-        if (root) root->SetActive(true);
+    // Awake for every root before OnEnable for any.
+    op.scene->Awaken(job.builder->sceneRoots());
     op.progress = 1;
     op.isDone = true;
 }
