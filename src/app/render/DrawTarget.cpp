@@ -1,9 +1,15 @@
 #include "app/render/DrawTarget.hpp"
 
-#include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string_view>
+
+#ifdef __EMSCRIPTEN__
+#include <stb_image_write.h>
+#else
+#include <SDL_image.h>
+#endif
 
 namespace app {
 
@@ -26,6 +32,25 @@ bool RasterisesInSoftware(std::string_view glName) {
     for (std::string_view word : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
         if (glName.find(word) != std::string_view::npos) return true;
     return false;
+}
+
+
+// An opaque ARGB surface with the software renderer that fills it; false (error set) when
+// either cannot be made.
+bool MakeSoftwareTarget(int width, int height, SDL_Surface*& surface, SDL_Renderer*& renderer, std::string& error) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        error = fmt::format("cannot create a {}x{} surface: {}", width, height, SDL_GetError());
+        return false;
+    }
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        error = fmt::format("cannot create a software renderer: {}", SDL_GetError());
+        SDL_FreeSurface(surface);
+        surface = nullptr;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -79,22 +104,63 @@ std::unique_ptr<DrawTarget> DrawTarget::OpenWindow(const char* title, int width,
     t->presenter_ = windowRenderer;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(windowRenderer, &w, &h);
-    if (!t->MakeSurface(w, h, error)) return nullptr;
+    if (!t->ReplaceSurface(std::max(w, 1), std::max(h, 1), error)) return nullptr;
     description = fmt::format("software, one streaming texture a frame ({})", why);
     return t;
 }
 
-bool DrawTarget::MakeSurface(int width, int height, std::string& error) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+std::unique_ptr<DrawTarget> DrawTarget::CreateHeadless(int width, int height, std::string& error) {
+    std::unique_ptr<DrawTarget> t(new DrawTarget());
+    if (!MakeSoftwareTarget(width, height, t->surface_, t->renderer_, error)) return nullptr;
+    return t;
+}
+
+std::unique_ptr<DrawTarget> DrawTarget::OpenCanvas(const char* title, int width, int height, std::string& error) {
+    std::unique_ptr<DrawTarget> t(new DrawTarget());
+    // Resizable: the window takes the size the page's style gives the canvas, and follows it.
+    t->window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
+                                  SDL_WINDOW_RESIZABLE);
+    if (!t->window_) {
+        error = fmt::format("cannot open the canvas: {}", SDL_GetError());
+        return nullptr;
+    }
+    int w = 0, h = 0;
+    SDL_GetWindowSize(t->window_, &w, &h);
+    if (!MakeSoftwareTarget(std::max(w, 1), std::max(h, 1), t->surface_, t->renderer_, error)) return nullptr;
+    // Copied as it is: the canvas shows colour, not the surface's alpha.
+    SDL_SetSurfaceBlendMode(t->surface_, SDL_BLENDMODE_NONE);
+    return t;
+}
+
+bool DrawTarget::FollowWindowSize(std::string& error) {
+    if (!window_ || !surface_) return true;
+    // A canvas is as large as the page makes the window; a software window as its drawable.
+    int w = 0, h = 0;
+    if (presenter_)
+        SDL_GetRendererOutputSize(presenter_, &w, &h);
+    else
+        SDL_GetWindowSize(window_, &w, &h);
+    if (w < 1 || h < 1 || (w == surface_->w && h == surface_->h)) return true;
+    return ReplaceSurface(w, h, error);
+}
+
+// The new renderer is made while the old one still exists, so it never has the old one's
+// address: the glyph atlas and the painter keep textures per renderer address, and let them
+// go when they see a new one. The old renderer lives until the next Present for that.
+bool DrawTarget::ReplaceSurface(int width, int height, std::string& error) {
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    if (!MakeSoftwareTarget(width, height, surface, renderer, error)) return false;
     SDL_Texture* texture = nullptr;
-    if (renderer && presenter_)
+    if (presenter_) {
         texture = SDL_CreateTexture(presenter_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (!renderer || (presenter_ && !texture)) {
-        error = fmt::format("cannot make a {}x{} software surface to draw in: {}", width, height, SDL_GetError());
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (surface) SDL_FreeSurface(surface);
-        return false;
+        if (!texture) {
+            error = fmt::format("cannot make a {}x{} texture to show the frame in: {}", width, height, SDL_GetError());
+            SDL_DestroyRenderer(renderer);
+            SDL_FreeSurface(surface);
+            return false;
+        }
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);  // the frame replaces what was shown
     }
     DropRetired();
     retiredRenderer_ = renderer_;
@@ -103,6 +169,8 @@ bool DrawTarget::MakeSurface(int width, int height, std::string& error) {
     surface_ = surface;
     renderer_ = renderer;
     texture_ = texture;
+    // Copied as it is: the window shows colour, not the surface's alpha.
+    if (window_) SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
     return true;
 }
 
@@ -111,29 +179,6 @@ void DrawTarget::DropRetired() {
     if (retiredSurface_) SDL_FreeSurface(retiredSurface_);
     retiredRenderer_ = nullptr;
     retiredSurface_ = nullptr;
-}
-
-bool DrawTarget::FitToWindow(std::string& error) {
-    if (!presenter_) return true;
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(presenter_, &w, &h);
-    if (w <= 0 || h <= 0 || (w == surface_->w && h == surface_->h)) return true;
-    return MakeSurface(w, h, error);
-}
-
-std::unique_ptr<DrawTarget> DrawTarget::CreateHeadless(int width, int height, std::string& error) {
-    std::unique_ptr<DrawTarget> t(new DrawTarget());
-    t->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!t->surface_) {
-        error = fmt::format("cannot create a {}x{} surface: {}", width, height, SDL_GetError());
-        return nullptr;
-    }
-    t->renderer_ = SDL_CreateSoftwareRenderer(t->surface_);
-    if (!t->renderer_) {
-        error = fmt::format("cannot create a software renderer: {}", SDL_GetError());
-        return nullptr;
-    }
-    return t;
 }
 
 DrawTarget::~DrawTarget() {
@@ -198,12 +243,21 @@ bool DrawTarget::SavePng(const std::string& path, std::string& error) const {
         error = fmt::format("{}: cannot convert the frame: {}", path, SDL_GetError());
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    bool written = stbi_write_png(path.c_str(), rgb->w, rgb->h, 3, rgb->pixels, rgb->pitch) != 0;
+    SDL_FreeSurface(rgb);
+    if (!written) {
+        error = fmt::format("{}: cannot write the PNG", path);
+        return false;
+    }
+#else
     int result = IMG_SavePNG(rgb, path.c_str());
     SDL_FreeSurface(rgb);
     if (result != 0) {
         error = fmt::format("{}: cannot write the PNG: {}", path, IMG_GetError());
         return false;
     }
+#endif
     return true;
 }
 
@@ -216,13 +270,20 @@ SDL_Color DrawTarget::ReadPixel(int x, int y) const {
 }
 
 void DrawTarget::Present() {
-    if (!presenter_) {
+    if (presenter_) {
+        SDL_UpdateTexture(texture_, nullptr, surface_->pixels, surface_->pitch);
+        SDL_RenderCopy(presenter_, texture_, nullptr, nullptr);
+        SDL_RenderPresent(presenter_);
+    } else {
         SDL_RenderPresent(renderer_);
-        return;
+        if (canvas()) {
+            // The window's own surface is the canvas; it is remade by SDL when the window resizes.
+            if (SDL_Surface* screen = SDL_GetWindowSurface(window_)) {
+                SDL_BlitSurface(surface_, nullptr, screen, nullptr);
+                SDL_UpdateWindowSurface(window_);
+            }
+        }
     }
-    SDL_UpdateTexture(texture_, nullptr, surface_->pixels, surface_->pitch);
-    SDL_RenderCopy(presenter_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(presenter_);
     DropRetired();  // every texture made on a replaced renderer has been let go by now
 }
 
