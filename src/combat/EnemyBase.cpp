@@ -5,6 +5,7 @@
 #include "aircraft/PlayerRoot.hpp"
 #include "aircraft/ShooterTester.hpp"
 #include "combat/EnemyRoster.hpp"
+#include "combat/EnemyShoot.hpp"
 #include "host/anim/Animator.hpp"
 #include "host/core/GameObject.hpp"
 #include "host/core/Random.hpp"
@@ -54,6 +55,7 @@ void EnemyBase::Awake() {
     startPosition_ = Ship->localPosition();
     health_ = GetComponentInChildren<game::Health>(true);
     wave_ = GetComponentInParent<WaveDetails>(true);
+    gameObject().GetComponents(weapons_);
     if (PlaneRenderer) {
         basicMaterial_ = PlaneRenderer->sharedMaterial();
         blinkMaterial_ = std::make_shared<host::Material>(BlinkMaterial);
@@ -160,7 +162,7 @@ void EnemyBase::Reset() {
     Ship->SetLocalPosition(startPosition_);
     Destroyed = false;
     StateTimer = 0;
-    // The enemy's weapons are reset here too once they exist.
+    for (EnemyShoot* weapon : weapons_) weapon->Reset();
 }
 
 void EnemyBase::Disable() {

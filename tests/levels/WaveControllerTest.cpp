@@ -103,7 +103,7 @@ TEST(WaveControllerFlyingCoins, NeverOnLevelZeroFirstAfterTwoToFourSecondsElsewh
     // The next bundle is 12 to 17 s away, with a value of 35 or 60, ahead of the plane.
     EXPECT_GE(world.waves->coinTimer(), -17.0f);
     EXPECT_LE(world.waves->coinTimer(), -12.0f);
-    const int value = coin->GetComponent<game::CollectableCoin>()->Value;
+    const int value = coin->GetComponent<game::CollectableCoin>()->collectValue();
     EXPECT_TRUE(value == 35 || value == 60) << value;
     const glm::vec3 at = coin->transform().localPosition();
     EXPECT_FLOAT_EQ(at.x, 33);
@@ -131,7 +131,9 @@ TEST(WaveControllerReset, AResetClearsTheStageCountersAndPutsTheMarkerAndPickups
     w.StageScore = w.StageBreakableScore = w.StageEnemyKills = w.StageComboScore = w.StageHitCounter =
         w.StageCoinCounter = 9;
     world.waves->flyingGun()->SetActive(true);
-    world.waves->flyingGun()->GetComponent<game::CollectableCoin>()->Value = 3;
+    auto* gun = world.waves->flyingGun()->GetComponent<game::CollectableCoin>();
+    gun->ForcedGunType = game::GunType::Sweep;
+    gun->ResetCoin(3);
 
     world.StartLevel(1);
     for (int counter : {w.StageScore, w.StageBreakableScore, w.StageEnemyKills, w.StageComboScore, w.StageHitCounter,
@@ -140,7 +142,7 @@ TEST(WaveControllerReset, AResetClearsTheStageCountersAndPutsTheMarkerAndPickups
     EXPECT_EQ(marker.transform().parent(), &world.waves->transform());
     EXPECT_FALSE(marker.activeSelf());
     EXPECT_FALSE(world.waves->flyingGun()->activeSelf());
-    EXPECT_EQ(world.waves->flyingGun()->GetComponent<game::CollectableCoin>()->Value, -1);  // a random gun
+    EXPECT_EQ(gun->collectValue(), 0);  // a new gun drawn: the forced sweep, on button 0
     EXPECT_TRUE(world.waves->running());
 }
 
