@@ -2,6 +2,7 @@
 // keys: consent, start, the first level, the pause pop-up, the map, a death with the game-over
 // view, a retry, a finished level with its victory screen, and the quit dialog.
 #include "aircraft/ShooterTester.hpp"
+#include "combat/EnemyShoot.hpp"
 #include "host/data/Content.hpp"
 #include "host/data/SceneLoader.hpp"
 #include "host/data/ValidateContent.hpp"
@@ -113,13 +114,14 @@ TEST_F(GameScene, APlayerWalksFromConsentThroughALevelAndBackToTheMap) {
     EXPECT_FALSE(Shown("Canvas/IngameLayout"));
     EXPECT_EQ(world.engine.FindObjectsOfType<game::LevelButton>().size(), 6u);
 
-    // A level from the map; the stand-in hit control ends the try at once.
+    // A level from the map; a hit on the plane's only shield ends the try at once.
     TapOn("Canvas/MapScreen/List/Level1");
     world.Run(0.4f);
     ASSERT_TRUE(Shown("Canvas/IngameLayout"));
     EXPECT_EQ(game::SaveGame::Instance->CurrentLevel, 1);
     EXPECT_EQ(TextOf("Canvas/IngameLayout/Banner"), "HARBOUR RUN");
-    TapOn("Canvas/IngameLayout/HitTest");
+    ASSERT_NE(game::ShooterTester::Instance, nullptr);
+    game::ShooterTester::Instance->HitOnPlayer();
     EXPECT_TRUE(ui->Paused());
     world.Run(1.1f);
     ASSERT_TRUE(Shown("Canvas/ContinuePopup"));
@@ -131,6 +133,8 @@ TEST_F(GameScene, APlayerWalksFromConsentThroughALevelAndBackToTheMap) {
     EXPECT_FALSE(Shown("Canvas/ContinuePopup"));
     EXPECT_FALSE(ui->Paused());
     game::WaveController::Instance->StageScore = 2500;  // what the try has scored
+    // Enemy fire is tested on its own; this flight is about the level's figures.
+    for (game::EnemyShoot* weapon : world.engine.FindObjectsOfType<game::EnemyShoot>(true)) weapon->SetEnabled(false);
     // Five waves of 31.5 units and the goal 26 beyond the last one, at 4 a second, then
     // 1.25 s to the victory screen.
     world.Run(48.0f);
