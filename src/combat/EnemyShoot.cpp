@@ -121,6 +121,7 @@ void EnemyShoot::Update() {
     }
     Fire(*bulletPool_[static_cast<std::size_t>(bulletNumber_)]);
     ++bulletNumber_;
+    ++shotsFired_;
     randomTimer_ = Cooldown();
     if (!ship.activeSelf()) shootingDisabled_ = true;
 }

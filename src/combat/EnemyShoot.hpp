@@ -44,6 +44,8 @@ public:
 
     const std::vector<EnemyBulletBehaviour*>& pool() const { return bulletPool_; }
     int bulletNumber() const { return bulletNumber_; }
+    // Shots fired since creation.
+    int shotsFired() const { return shotsFired_; }
     float randomTimer() const { return randomTimer_; }
     bool shootingDisabled() const { return shootingDisabled_; }
     EnemyBase* enemy() const { return enemy_; }
@@ -61,6 +63,7 @@ private:
     int bulletBurstNumber_ = 0;
     float burstTimer_ = 0;
     float startWaitTimer_ = 0;
+    int shotsFired_ = 0;
 };
 
 }  // namespace game

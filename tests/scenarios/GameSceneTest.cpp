@@ -141,10 +141,12 @@ TEST_F(GameScene, APlayerWalksFromConsentThroughALevelAndBackToTheMap) {
     ASSERT_TRUE(Shown("Canvas/VictoryPopUp"));
     EXPECT_FALSE(Shown("Canvas/VictoryPopUp/Panel/ContinueButton"));  // the count runs first
     world.Run(5.0f);
-    // The try's score: the 2,500 set above plus what the plane shot on the way.
+    // The try's score: the 2,500 set above plus what the plane shot on the way, and the
+    // combo bonus counted on.
     const int score = game::WaveController::Instance->StageScore;
     EXPECT_GE(score, 2500);
-    EXPECT_EQ(TextOf("Canvas/VictoryPopUp/Panel/ScoreText"), std::to_string(score));
+    EXPECT_EQ(TextOf("Canvas/VictoryPopUp/Panel/ScoreText"),
+              std::to_string(score + game::WaveController::Instance->StageComboScore));
     EXPECT_TRUE(Shown("Canvas/VictoryPopUp/Panel/NoHits"));  // the retry started a clean try
     EXPECT_EQ(game::SaveGame::Instance->Money, 3 * 100 + 200);  // 2500 passes all three thresholds of level 1
     TapOn("Canvas/VictoryPopUp/Panel/ContinueButton");
