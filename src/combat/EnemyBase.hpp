@@ -1,6 +1,7 @@
 #pragma once
 #include "host/core/Behaviour.hpp"
 #include "host/render/Material.hpp"
+#include "run/Blink.hpp"
 
 #include <glm/vec3.hpp>
 #include <memory>
@@ -26,7 +27,6 @@ class WaveDetails;
 class EnemyBase : public host::Behaviour {
 public:
     static constexpr float kHitFlashTime = 0.3f;
-    static constexpr float kBlinkFrequency = 60;
     static constexpr float kShakeTime = 0.4f;
     static constexpr float kShakeUp = 0.12f;
     static constexpr float kCoinBoostFactor = 1.2f;
@@ -78,7 +78,6 @@ public:
 protected:
     // The run is paused or in time freeze: enemies stand still.
     static bool Frozen();
-    static bool RunPaused();
 
 private:
     void DropCoins();
@@ -88,8 +87,7 @@ private:
     float maxHealth_ = 1;
     glm::vec3 startPosition_{0};
     WaveDetails* wave_ = nullptr;
-    std::shared_ptr<host::Material> basicMaterial_;
-    std::shared_ptr<host::Material> blinkMaterial_;
+    BlinkMaterialSwap blinkSwap_;
     float blinkTimer_ = 0;
     int resets_ = 0;
     std::vector<EnemyShoot*> weapons_;  // every EnemyShoot on the enemy's object

@@ -26,13 +26,13 @@ void ObjectSpawner::Bind(host::Fields& f) {
 void ObjectSpawner::Awake() {
     Instance = this;
     if (!Collectable) return;
-    spawnShooters_.reserve(kPoolSize);
+    spawnShooters_.Reserve(kPoolSize);
     pops_.resize(kPoolSize);
     for (int i = 0; i < kPoolSize; ++i) {
         host::GameObject* coin = host::Spawn(Collectable, transform());
         if (!coin) return;  // unknown template: logged by Spawn
         coin->SetActive(false);
-        spawnShooters_.push_back(coin);
+        spawnShooters_.Add(*coin);
     }
 }
 
@@ -49,8 +49,8 @@ void ObjectSpawner::ShootCoin(glm::vec3 position, host::Transform* setParent) {
     if (RunPaused()) return;
     ++shots_;
     if (spawnShooters_.empty()) return;
-    if (++shootCounter_ >= static_cast<int>(spawnShooters_.size())) shootCounter_ = 0;
-    host::GameObject& coin = *spawnShooters_[static_cast<std::size_t>(shootCounter_)];
+    host::GameObject& coin = *spawnShooters_.Next();
+    const auto slot = static_cast<std::size_t>(spawnShooters_.taken() - 1);
     auto* collectable = coin.GetComponent<CollectableCoin>();
     coin.SetActive(false);
     if (collectable && collectable->CoinCollider) collectable->CoinCollider->SetEnabled(false);
@@ -65,7 +65,7 @@ void ObjectSpawner::ShootCoin(glm::vec3 position, host::Transform* setParent) {
         if (collectable->CoinCollider) collectable->CoinCollider->SetEnabled(false);
     }
     coin.SetActive(true);
-    host::SequenceHandle& pop = pops_[static_cast<std::size_t>(shootCounter_)];
+    host::SequenceHandle& pop = pops_[slot];
     StopSequence(pop);  // a coin taken over mid-pop starts its pop again
     pop = StartSequence(Pop(&coin));
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "host/core/Behaviour.hpp"
 #include "host/data/TemplateRef.hpp"
+#include "run/RoundRobinPool.hpp"
 
 #include <glm/vec3.hpp>
 #include <vector>
@@ -42,14 +43,13 @@ public:
 
     // Coins dropped since creation.
     int shots() const { return shots_; }
-    const std::vector<host::GameObject*>& coins() const { return spawnShooters_; }
+    const std::vector<host::GameObject*>& coins() const { return spawnShooters_.items(); }
 
 private:
     host::Sequence Pop(host::GameObject* coin);
 
-    std::vector<host::GameObject*> spawnShooters_;
+    RoundRobinPool spawnShooters_;
     std::vector<host::SequenceHandle> pops_;  // the pop of each pool slot
-    int shootCounter_ = -1;
     int shots_ = 0;
 };
 

@@ -2,11 +2,14 @@
 
 #include "host/core/Engine.hpp"
 #include "host/data/Content.hpp"
+#include "host/data/ContentFormat.hpp"
 #include "host/data/ObjectBuilder.hpp"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 namespace host {
 
@@ -32,6 +35,16 @@ void ValidateScene(Content& content, Engine& engine, const std::filesystem::path
     engine.UnloadScene(scene);
 }
 
+// Every JSON file of the folder in the one canonical layout, no line too long.
+void CheckLayout(const Content& content, std::vector<std::string>& errors) {
+    for (const auto& path : ContentFormat::JsonFiles(content.directory())) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        if (in) ContentFormat::Check(text.str(), content.DisplayName(path), errors);
+    }
+}
+
 }  // namespace
 
 bool ValidateContent(const std::filesystem::path& directory, std::vector<std::string>& errors) {
@@ -51,6 +64,7 @@ bool ValidateContent(const std::filesystem::path& directory, std::vector<std::st
         Scene& scratch = engine.CreateScene("templates");
         for (const Content::Template& t : content.templates()) {
             ObjectBuilder builder(scratch, content, found);
+            builder.LeaveScenePathsOpen();  // checked with the scenes that place the template
             builder.BuildTemplate(t, nullptr);
         }
         engine.UnloadScene(scratch);
@@ -62,6 +76,7 @@ bool ValidateContent(const std::filesystem::path& directory, std::vector<std::st
                 scenes.push_back(entry.path());
         std::sort(scenes.begin(), scenes.end());
         for (const auto& path : scenes) ValidateScene(content, engine, path, found);
+        CheckLayout(content, found);
     }
     // A template used in several places reports its own problems once.
     std::size_t before = errors.size();

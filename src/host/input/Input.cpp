@@ -15,7 +15,7 @@ Input::Input(Engine& engine) : engine_(engine) {
 
 void Input::PushPointer(int id, PointerPhase phase, glm::vec2 position) {
     if (id < 0) {
-        engine_.log().Info("Input: pointer id {} is negative; event ignored", id);
+        engine_.log().Warning("Input: pointer id {} is negative; event ignored", id);
         return;
     }
     RawEvent e;
@@ -27,7 +27,7 @@ void Input::PushPointer(int id, PointerPhase phase, glm::vec2 position) {
 
 void Input::PushKey(std::string_view name, bool down) {
     if (name.empty() || name.size() > kKeyNameCapacity) {
-        engine_.log().Info("Input: key name '{}' is empty or longer than {} characters; event ignored", name,
+        engine_.log().Warning("Input: key name '{}' is empty or longer than {} characters; event ignored", name,
                            kKeyNameCapacity);
         return;
     }

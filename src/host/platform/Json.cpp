@@ -48,7 +48,7 @@ bool Json::Parse(std::string_view text, Value& out, Log& log, std::string_view s
         out = Value::parse(text.begin(), text.end());
         return true;
     } catch (const Value::exception& e) {
-        log.Info("{}: not valid JSON: {}", source, e.what());
+        log.Warning("{}: not valid JSON: {}", source, e.what());
     }
     out = nullptr;
     return false;

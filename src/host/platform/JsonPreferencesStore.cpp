@@ -25,7 +25,7 @@ void JsonPreferencesStore::Load(const Clock& clock) {
             if (value.is_string()) {
                 values_[key] = value.get<std::string>();
             } else {
-                log_->Info("{}: \"{}\" is not a string; ignored", file_.string(), key);
+                log_->Warning("{}: \"{}\" is not a string; ignored", file_.string(), key);
             }
         }
         return;
@@ -33,7 +33,7 @@ void JsonPreferencesStore::Load(const Clock& clock) {
     std::string error;
     std::filesystem::path aside = CorruptFile::MoveAside(file_, clock, error);
     if (aside.empty()) {
-        log_->Info("{}: unusable preferences ({}); could not move them aside: {}", file_.string(),
+        log_->Error("{}: unusable preferences ({}); could not move them aside: {}", file_.string(),
                    readable ? "not a JSON object" : "unreadable", error);
     } else {
         log_->Info("{}: unusable preferences ({}); moved them aside to {} and started empty", file_.string(),
@@ -68,7 +68,7 @@ bool JsonPreferencesStore::Flush() {
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
     std::string error;
     if (!AtomicFile::Write(file_, Json::Dump(root, 2) + "\n", error)) {
-        log_->Info("Preferences: {}", error);
+        log_->Warning("Preferences: {}", error);
         return false;
     }
     dirty_ = false;

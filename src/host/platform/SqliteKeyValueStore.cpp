@@ -67,7 +67,7 @@ SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path file, const Clock
     if (rc == SQLITE_OK) return;
     if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) {
         // Another program holds the file: it is not damaged, so it stays where it is.
-        log.Info("KeyValueStore: {} is in use by another program ({})", file_.string(), error);
+        log.Warning("KeyValueStore: {} is in use by another program ({})", file_.string(), error);
         UseMemoryOnly();
         return;
     }
@@ -116,13 +116,13 @@ void SqliteKeyValueStore::Recover(std::string_view reason) {
         std::string error;
         std::filesystem::path aside = CorruptFile::MoveAside(file_, *clock_, error, {"-wal", "-shm", "-journal"});
         if (aside.empty()) {
-            log().Info("KeyValueStore: {} is unusable ({}) and could not be moved aside: {}", file_.string(), reason,
+            log().Error("KeyValueStore: {} is unusable ({}) and could not be moved aside: {}", file_.string(), reason,
                        error);
         } else {
             log().Info("KeyValueStore: {} is unusable ({}); moved it aside to {} and started a fresh store",
                        file_.string(), reason, aside.string());
             if (Open(file_.string(), error) == SQLITE_OK) return;
-            log().Info("KeyValueStore: cannot start a fresh {}: {}", file_.string(), error);
+            log().Warning("KeyValueStore: cannot start a fresh {}: {}", file_.string(), error);
         }
     }
     UseMemoryOnly();
@@ -133,12 +133,12 @@ void SqliteKeyValueStore::UseMemoryOnly() {
     memoryOnly_ = true;
     log().Info("KeyValueStore: keeping values in memory only; nothing will be kept after this run");
     std::string error;
-    if (Open(":memory:", error) != SQLITE_OK) log().Info("KeyValueStore: no store at all: {}", error);
+    if (Open(":memory:", error) != SQLITE_OK) log().Error("KeyValueStore: no store at all: {}", error);
 }
 
 SqliteKeyValueStore::Result SqliteKeyValueStore::Check(int rc, std::string_view what, std::string_view key) {
     if (rc == SQLITE_OK || rc == SQLITE_DONE || rc == SQLITE_ROW) return Result::Ok;
-    log().Info("KeyValueStore: {} \"{}\" failed: {} ({})", what, key, db_ ? sqlite3_errmsg(db_) : "closed",
+    log().Warning("KeyValueStore: {} \"{}\" failed: {} ({})", what, key, db_ ? sqlite3_errmsg(db_) : "closed",
                sqlite3_errstr(rc));
     return IsCorruption(rc) ? Result::Corrupt : Result::Failed;
 }
@@ -186,7 +186,7 @@ SqliteKeyValueStore::Result SqliteKeyValueStore::ReadOnce(std::string_view key, 
         }
     }
     if (!valid) {
-        log().Info("KeyValueStore: key \"{}\" has a damaged entry (type {}, storage {}); ignoring it", key, type,
+        log().Warning("KeyValueStore: key \"{}\" has a damaged entry (type {}, storage {}); ignoring it", key, type,
                    storage);
         out.reset();
     }
