@@ -80,12 +80,16 @@ void EnemyBulletBehaviour::OnTriggerEnter(host::Collider& col) {
     if (!blinking_) StartSequence(BulletHitPlayer());
 }
 
-// Enlarged and blinking for a while, still flying, then spent. Paused frames count too.
+// Enlarged and blinking for a while, still flying, then spent. Paused frames count too. The
+// hit arrives in a physics step, whose time is the fixed step: the frame time is read in the
+// first frame step instead.
 host::Sequence EnemyBulletBehaviour::BulletHitPlayer() {
     blinking_ = true;
-    const float step = time().deltaTime();
     if (BulletChild) BulletChild->transform().SetLocalScale(childScale_ * kHitScale);
-    for (float t = 0; t < kHitBlinkTime; t += step) {
+    ShowChild(false);
+    co_await host::NextFrame{};
+    const float step = time().deltaTime();
+    for (float t = step; t < kHitBlinkTime; t += step) {
         ShowChild(std::sin(kHitBlinkRate * t) < 0);
         co_await host::NextFrame{};
     }

@@ -71,8 +71,10 @@ void ObjectSpawner::ShootCoin(glm::vec3 position, host::Transform* setParent) {
 }
 
 // Rises to 3.3 while growing to full size, then falls back to its resting height; only then
-// is its collider switched on. Paused frames count too.
+// is its collider switched on. Paused frames count too. A kill that drops a coin often comes
+// in a physics step, whose time is the fixed step: the frame time is read a frame later.
 host::Sequence ObjectSpawner::Pop(host::GameObject* coin) {
+    co_await host::NextFrame{};
     const float step = kPopRate * time().deltaTime();
     host::Transform& t = coin->transform();
     float timer = 0;

@@ -1,7 +1,8 @@
 #pragma once
 // The combat scene with enemy fire in it: the plane gets its shooter (so hits are counted in
-// the wave controller's StageHitCounter) and optionally a body collider, and enemies get
+// the wave controller's StageHitCounter), three shields and optionally a body collider, and enemies get
 // weapons firing copies of the shipped projectile templates.
+#include "aircraft/GunController.hpp"
 #include "aircraft/ShooterTester.hpp"
 #include "combat/CombatWorld.hpp"
 #include "combat/EnemyShoot.hpp"
@@ -15,6 +16,10 @@ namespace test {
 class EnemyFireWorld : public CombatWorld {
 public:
     explicit EnemyFireWorld(bool planeBody = false, unsigned seed = 12345) : CombatWorld(seed) {
+        host::GameObject& gunsGo = scene.CreateDormant("Guns");
+        guns = &gunsGo.AddComponent<game::GunController>();
+        scene.Awaken(gunsGo);
+        guns->ItemsUpgrade = 3;  // three shields: a hit does not end the try
         host::GameObject& shooterGo = scene.CreateDormant("Shooter", &player->transform());
         shooter = &shooterGo.AddComponent<game::ShooterTester>();
         scene.Awaken(shooterGo);
@@ -52,6 +57,7 @@ public:
         return *weapon;
     }
 
+    game::GunController* guns = nullptr;
     game::ShooterTester* shooter = nullptr;
 };
 
