@@ -1,6 +1,7 @@
 #include "levels/WaveController.hpp"
 
 #include "LevelWorld.hpp"
+#include "aircraft/GunController.hpp"
 #include "combat/BulletBehaviour.hpp"
 #include "pickups/CheckpointTrigger.hpp"
 #include "pickups/CollectableCoin.hpp"
@@ -116,6 +117,23 @@ TEST(WaveControllerFlyingCoins, NeverOnLevelZeroFirstAfterTwoToFourSecondsElsewh
     world.StartLevel(1);
     EXPECT_FALSE(coin->activeSelf());
     EXPECT_FLOAT_EQ(world.waves->coinTimer(), timer);
+}
+
+TEST(WaveControllerFlyingCoins, TheIntervalShortensAsTheItemsValueGrows) {
+    for (float items : {30.0f, 80.0f}) {
+        LevelWorld world;
+        host::GameObject& gunsGo = world.Create("Guns");
+        game::GunController& guns = gunsGo.AddComponent<game::GunController>();
+        guns.ItemsF = items;
+        world.Build({2, 8});
+        world.StartLevel(1);
+        host::GameObject* coin = world.waves->flyingCoin();
+        for (int frames = 0; !coin->activeSelf() && frames < 600; ++frames) world.Step();
+        ASSERT_TRUE(coin->activeSelf());
+        // The next bundle comes 15 to 20 s less a tenth of the value away.
+        EXPECT_GE(world.waves->coinTimer(), items * 0.1f - 20) << items;
+        EXPECT_LE(world.waves->coinTimer(), items * 0.1f - 15) << items;
+    }
 }
 
 TEST(WaveControllerReset, AResetClearsTheStageCountersAndPutsTheMarkerAndPickupsAway) {
