@@ -54,6 +54,7 @@
 #include <glm/geometric.hpp>
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -65,6 +66,9 @@ namespace {
 class FightKeeper : public host::Behaviour {
 public:
     static constexpr float kBehindPlane = 12;
+    static constexpr float kFieldSide = 14;
+    static constexpr float kWeave = 6;
+    static constexpr float kWeaveRate = 0.02f;  // radians a frame: one sweep in about five seconds
     struct Pooled {
         host::GameObject* object;
         game::GunType type;
@@ -75,6 +79,9 @@ public:
     host::Transform* plane = nullptr;
 
     void Update() override {
+        // The plane weaves across the field as a player dodging would, so aimed shots do not
+        // all meet in one point.
+        plane->SetPosition({0, 0, kWeave * std::sin(static_cast<float>(frame_) * kWeaveRate)});
         for (const Pooled& p : projectiles) {
             if (p.object->activeSelf()) continue;
             glm::vec3 at = plane->position();
@@ -86,12 +93,14 @@ public:
                 bullet->HitPower = 1;
             }
         }
-        // Enemy fire: every spent or hidden shot, and every one that has flown past the bottom of
-        // the field, leaves its owner again.
+        // Enemy fire: every spent or hidden shot, and every one that has left the field past its
+        // bottom or its sides, leaves its owner again.
         for (game::EnemyShoot* weapon : weapons) {
+            if (weapon->enemy()->Destroyed) continue;  // a dead enemy's weapon is silent
             const host::Transform& ship = *weapon->enemy()->Ship;
             for (game::EnemyBulletBehaviour* shot : weapon->pool()) {
-                const bool gone = shot->transform().position().x < plane->position().x - kBehindPlane;
+                const glm::vec3 at = shot->transform().position();
+                const bool gone = at.x < plane->position().x - kBehindPlane || std::abs(at.z) > kFieldSide;
                 if (shot->gameObject().activeSelf() && !shot->Hit && !gone) continue;
                 shot->transform().SetPosition(ship.position());
                 shot->gameObject().SetActive(true);
