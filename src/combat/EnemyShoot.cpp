@@ -8,8 +8,10 @@
 #include "host/core/Log.hpp"
 #include "host/core/Random.hpp"
 #include "host/core/Registry.hpp"
+#include "host/core/Scene.hpp"
 #include "host/core/Time.hpp"
 #include "host/data/Spawn.hpp"
+#include "host/physics/Rigidbody.hpp"
 #include "levels/WaveDetails.hpp"
 #include "run/RunFlags.hpp"
 
@@ -46,11 +48,10 @@ void EnemyShoot::Awake() {
         log().Info("EnemyShoot on \"{}\": no bullet template", gameObject().name());
         return;
     }
-    WaveDetails* wave = GetComponentInParent<WaveDetails>(true);
+    host::Transform* holder = FireHolder();
     bulletPool_.reserve(static_cast<std::size_t>(std::max(MaxBullets, 0)));
     for (int i = 0; i < MaxBullets; ++i) {
-        host::GameObject* copy =
-            wave ? host::Spawn(bullet, wave->transform()) : host::Spawn(bullet, scene());
+        host::GameObject* copy = holder ? host::Spawn(bullet, *holder) : host::Spawn(bullet, scene());
         if (!copy) return;  // unknown template: logged by Spawn
         copy->SetActive(false);
         auto* projectile = copy->GetComponent<EnemyBulletBehaviour>();
@@ -61,6 +62,18 @@ void EnemyShoot::Awake() {
         }
         bulletPool_.push_back(projectile);
     }
+}
+
+// The enemy fire of a wave lives in one child of the wave that carries a kinematic rigid body:
+// the shots scroll with the wave, and shots under one body never pair with each other, so a
+// crowd of them costs the contact pass nothing among themselves.
+host::Transform* EnemyShoot::FireHolder() {
+    WaveDetails* wave = GetComponentInParent<WaveDetails>(true);
+    if (!wave) return nullptr;
+    if (host::Transform* found = wave->transform().Find(kFireHolderName)) return found;
+    host::GameObject& holder = scene().CreateObject(kFireHolderName, &wave->transform());
+    holder.AddComponent<host::Rigidbody>().isKinematic = true;
+    return &holder.transform();
 }
 
 void EnemyShoot::Reset() {

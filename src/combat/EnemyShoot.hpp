@@ -23,6 +23,7 @@ public:
     static constexpr float kAboveScreen = 1.1f;    // no fire above this viewport height
     static constexpr float kLowestFire = 0.15f;    // ordinary enemies hold fire below this
     static constexpr float kLowestBasicFire = 0.35f;
+    static constexpr const char* kFireHolderName = "EnemyFire";
 
     host::TemplateRef bullet;
     int MaxBullets = 4;  // doubled on creation
@@ -51,6 +52,7 @@ public:
     EnemyBase* enemy() const { return enemy_; }
 
 private:
+    host::Transform* FireHolder();
     bool HoldsFire() const;
     void HidePool();
     void Fire(EnemyBulletBehaviour& projectile);

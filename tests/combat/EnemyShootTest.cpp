@@ -1,6 +1,7 @@
 #include "combat/EnemyBulletBehaviour.hpp"
 #include "combat/EnemyFireWorld.hpp"
 #include "host/core/GameObject.hpp"
+#include "host/physics/Rigidbody.hpp"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ TEST(EnemyShootPool, FourInTheEditorMeansEightCopiesAndTheNinthShotReusesTheFirs
     ASSERT_EQ(weapon.pool().size(), 8u);
     for (const game::EnemyBulletBehaviour* b : weapon.pool()) {
         EXPECT_FALSE(b->gameObject().activeSelf());
-        EXPECT_EQ(b->transform().parent(), &world.wave->transform());  // scrolls with the wave
+        EXPECT_TRUE(b->transform().IsChildOf(world.wave->transform()));  // scrolls with the wave
     }
     const std::vector<float> times = ShotTimes(world, weapon, 8.7f);
     ASSERT_EQ(times.size(), 8u);
@@ -57,6 +58,17 @@ TEST(EnemyShootPool, FourInTheEditorMeansEightCopiesAndTheNinthShotReusesTheFirs
     // The first copy was taken back to the muzzle and fired again.
     EXPECT_GT(first.transform().position().x, before.x + 20);
     EXPECT_FALSE(first.Hit);
+}
+
+TEST(EnemyShootPool, TheShotsOfAWaveLiveUnderOneRigidBodyInTheWave) {
+    EnemyFireWorld world;
+    game::EnemyShoot& a = world.ArmedEnemy("A", {10, 0, 4}, EveryOneSecond);
+    game::EnemyShoot& b = world.ArmedEnemy("B", {10, 0, -4}, EveryOneSecond);
+    host::Transform* holder = a.pool()[0]->transform().parent();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->parent(), &world.wave->transform());
+    EXPECT_NE(holder->gameObject().GetComponent<host::Rigidbody>(), nullptr);
+    for (const game::EnemyBulletBehaviour* shot : b.pool()) EXPECT_EQ(shot->transform().parent(), holder);
 }
 
 TEST(EnemyShootCooldown, ARangeGivesShotsInsideItAndTheOwnerBlinksBeforeEachShot) {
