@@ -1,18 +1,20 @@
 // Cost of one frame of a level in a crowded field: enemies of every kind standing in tight
 // formations (neighbours' boxes overlap), none of them killed, and every projectile pool in
 // flight: the player's (15 bullets, 8 missiles, 3 pulses, 3 spread shots and the laser) and
-// four shots for each enemy, re-fired as soon as one is spent.
+// every enemy weapon's, each projectile re-fired as soon as it is spent, and an enemy's shot
+// also once it is past the plane, off the field's sides or a screen away from its enemy.
 //
-// BM_CombatFrame builds the bodies in code, colliders without meshes and no coins: the combat
-// rules, their contacts and the callbacks. BM_CombatFrameShippedLooks spawns the shipped
-// templates and drops coins, so the frame also keeps the renderers' visibility and the hit
-// sounds of the health bars. BM_CombatScaling runs the code-built field at 50 to 3,200
-// enemies over a field that grows with them (the same density); its ns_per_enemy should not
-// grow with the count.
+// BM_CombatFrame builds the bodies in code, colliders without meshes and no coins, every fifth
+// enemy with one weapon firing the shipped enemy bullet: the combat rules, their contacts and
+// the callbacks. BM_CombatFrameShippedLooks spawns the shipped templates (with their own
+// weapons: bullets, bursts, missiles, beams) and drops coins, so the frame also keeps the
+// renderers' visibility and the hit sounds of the health bars. BM_CombatScaling runs the
+// code-built field at 50 to 3,200 enemies over a field that grows with them (the same
+// density); its ns_per_enemy should not grow with the count.
 //
-// Counters: enemies_alive and projectiles_in_flight (both averaged over the frames;
-// in flight means shown and not yet spent, counted before the keeper re-fires),
-// projectiles (the pools' size) and allocs_per_frame.
+// Counters: enemies_alive and projectiles_in_flight (both averaged over the frames; in flight
+// means shown and not yet spent, counted before the keeper re-fires), projectiles (the pools'
+// size), colliders, contacts and allocs_per_frame.
 #include "AllocationCounter.hpp"
 #include "aircraft/Follow.hpp"
 #include "aircraft/PlayerRoot.hpp"
@@ -20,7 +22,9 @@
 #include "combat/BulletBehaviour.hpp"
 #include "combat/DiagonalEnemy.hpp"
 #include "combat/EnemyBase.hpp"
+#include "combat/EnemyBulletBehaviour.hpp"
 #include "combat/EnemyKiller.hpp"
+#include "combat/EnemyShoot.hpp"
 #include "combat/ExplosionKiller.hpp"
 #include "combat/LaserBullet.hpp"
 #include "combat/MissileBullet.hpp"
@@ -42,6 +46,7 @@
 #include "host/platform/Platform.hpp"
 #include "host/platform/ScriptedKeyValueStore.hpp"
 #include "host/render/Camera.hpp"
+#include "host/render/Renderer.hpp"
 #include "levels/WaveController.hpp"
 #include "levels/WaveDetails.hpp"
 #include "persistence/GameDataController.hpp"
@@ -52,67 +57,51 @@
 #include "run/UIController.hpp"
 
 #include <benchmark/benchmark.h>
+#include <glm/geometric.hpp>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <type_traits>
 #include <vector>
 
 namespace {
 
-// A stand-in for an enemy's weapon: a shot that flies down the screen from its enemy and is
-// spent after a screen's length, as a real one leaves the screen. The shots of one enemy set
-// off a quarter of that length apart.
-class EnemyShot : public host::Behaviour {
-public:
-    static constexpr float kSpeed = 14;
-    static constexpr float kRange = 28;
-    host::Transform* from = nullptr;
-    void Launch(float startAt = 0) {
-        glm::vec3 at = from->position();
-        at.x -= 1 + startAt;
-        travelled_ = startAt;
-        transform().SetPosition(at);
-        gameObject().SetActive(true);
-    }
-    void FixedUpdate() override {
-        const float step = kSpeed * time().fixedDeltaTime();
-        transform().Translate(glm::vec3(-step, 0, 0), host::Space::World);
-        travelled_ += step;
-        if (travelled_ > kRange) gameObject().SetActive(false);
-    }
-
-private:
-    float travelled_ = 0;
-};
-
 // Keeps the fight going: fires every spent or hidden projectile again, from the plane or its
 // enemy, and keeps every enemy alive.
 class FightKeeper : public host::Behaviour {
 public:
+    static constexpr float kBehindPlane = 12;
+    static constexpr float kFieldSide = 14;
+    static constexpr float kScreen = 28;  // an enemy's shot is spent this far from its enemy
+    static constexpr float kWeave = 6;
+    static constexpr float kWeaveRate = 0.02f;  // radians a frame: one sweep in about five seconds
+    static constexpr float kEndless = 1e9f;
     struct Pooled {
         host::GameObject* object;
         game::GunType type;
         game::BulletBehaviour* bullet;
     };
     std::vector<Pooled> projectiles;
-    std::vector<EnemyShot*> enemyShots;
     std::vector<game::EnemyBase*> enemies;
+    std::vector<game::EnemyShoot*> weapons;
     host::Transform* plane = nullptr;
     double aliveSum = 0;
     double inFlightSum = 0;
     std::int64_t frames = 0;
 
     void Update() override {
+        // The plane weaves across the field as a player dodging would, so aimed shots do not
+        // all meet in one point.
+        plane->SetPosition({0, 0, kWeave * std::sin(static_cast<float>(frame_++) * kWeaveRate)});
         int inFlight = 0;
         for (const Pooled& p : projectiles) {
-            const bool flying = p.object->activeSelf() && !(p.bullet && p.bullet->Hit);
-            if (flying) {
+            if (p.object->activeSelf() && !(p.bullet && p.bullet->Hit)) {
                 ++inFlight;
                 continue;
             }
-            if (p.bullet) p.bullet->StopAllSequences();
+            if (p.bullet) p.bullet->StopAllSequences();  // a spent one would hide itself later
             glm::vec3 at = plane->position();
             at.z += random().Range(-6.0f, 6.0f);
             p.object->transform().SetPosition(at);
@@ -122,12 +111,23 @@ public:
                 p.bullet->HitPower = 1;
             }
         }
-        for (EnemyShot* shot : enemyShots) {
-            if (shot->gameObject().activeSelf()) {
-                ++inFlight;
-                continue;
+        for (game::EnemyShoot* weapon : weapons) {
+            const host::Transform& ship = *weapon->enemy()->Ship;
+            for (game::EnemyBulletBehaviour* shot : weapon->pool()) {
+                const glm::vec3 at = shot->transform().position();
+                const bool gone = at.x < plane->position().x - kBehindPlane || std::abs(at.z) > kFieldSide ||
+                                  glm::distance(at, ship.position()) > kScreen;
+                if (shot->gameObject().activeSelf() && !shot->Hit && !gone) {
+                    ++inFlight;
+                    continue;
+                }
+                shot->transform().SetPosition(ship.position());
+                shot->gameObject().SetActive(true);
+                // Aimed across the plane's line, as shots at a plane that moves would be.
+                const glm::vec3 aim = plane->position() + glm::vec3(0, 0, random().Range(-7.0f, 7.0f));
+                const glm::vec3 toward = aim - ship.position();
+                shot->Shoot(glm::length(toward) > 0 ? glm::normalize(toward) : glm::vec3(-1, 0, 0));
             }
-            shot->Launch();
         }
         int alive = 0;
         for (game::EnemyBase* enemy : enemies) {
@@ -144,15 +144,33 @@ public:
         aliveSum = inFlightSum = 0;
         frames = 0;
     }
-    std::size_t poolSize() const { return projectiles.size() + enemyShots.size(); }
+    std::size_t poolSize() const {
+        std::size_t n = projectiles.size();
+        for (const game::EnemyShoot* weapon : weapons) n += weapon->pool().size();
+        return n;
+    }
 
-    static constexpr float kEndless = 1e9f;
+private:
+    int frame_ = 0;
 };
+
+// Every fifth code-built enemy is armed (40 weapons among 200, more than a screen of a level
+// holds), each with this many shots in its pool (the pool doubles the editor's value).
+constexpr int kArmedEvery = 5;
+constexpr int kEnemyShots = 2;
+
+// The code-built fight keeps only the rules of enemy fire: the shots lose their looks and sound.
+void StripLooks(game::EnemyShoot& weapon) {
+    for (game::EnemyBulletBehaviour* shot : weapon.pool()) {
+        shot->bulletSound = nullptr;
+        for (host::Renderer* r : shot->GetComponentsInChildren<host::Renderer>(true)) r->SetEnabled(false);
+    }
+}
 
 // An enemy of kind T as the templates lay it out: behaviour and rigid body on the root, a
 // trigger box on its "Ship" child.
 template <class T>
-game::EnemyBase& BuildEnemy(host::Scene& scene, host::Transform& wave, const char* name) {
+game::EnemyBase& BuildEnemy(host::Scene& scene, host::Transform& wave, const char* name, bool armed) {
     host::GameObject& root = scene.CreateDormant(name, &wave);
     host::GameObject& ship = scene.CreateDormant("Ship", &root.transform());
     auto& box = ship.AddComponent<host::BoxCollider>();
@@ -165,6 +183,11 @@ game::EnemyBase& BuildEnemy(host::Scene& scene, host::Transform& wave, const cha
     enemy.Health = 6;
     enemy.DestroyScore = 2;
     enemy.CollectableProbability = 30;
+    if (armed) {
+        auto& weapon = root.AddComponent<game::EnemyShoot>();
+        weapon.bullet = host::TemplateRef{"EnemyBullet"};
+        weapon.MaxBullets = kEnemyShots / 2;
+    }
     if constexpr (std::is_same_v<T, game::MovingEnemy>) root.transform().SetLocalRotation(host::math::Euler(0, 90, 0));
     scene.Awaken(root);
     return enemy;
@@ -210,18 +233,6 @@ glm::vec3 FormationPlace(int index, int count) {
     const float x = 4 + static_cast<float>(formation / kLanes) * rowLength;
     const float z = -7 + static_cast<float>(formation % kLanes) * 5.0f;
     return {x + static_cast<float>(slot / 4) * kSpacing, 0, z + static_cast<float>(slot % 4) * kSpacing};
-}
-
-EnemyShot& BuildEnemyShot(host::Scene& scene, host::Transform& from) {
-    host::GameObject& go = scene.CreateDormant("EnemyShot");
-    auto& sphere = go.AddComponent<host::SphereCollider>();
-    sphere.isTrigger = true;
-    sphere.radius = 0.3f;
-    EnemyShot& shot = go.AddComponent<EnemyShot>();
-    shot.from = &from;
-    scene.Awaken(go);
-    go.SetActive(false);
-    return shot;
 }
 
 Level BuildLevel(bool shippedLooks, int enemyCount = 200) {
@@ -280,12 +291,13 @@ Level BuildLevel(bool shippedLooks, int enemyCount = 200) {
             enemy = content.Spawn(kinds[kind], scene, &wave.transform())->GetComponent<game::EnemyBase>();
         } else {
             host::Transform& w = wave.transform();
+            const bool armed = i % kArmedEvery == 0;
             switch (kind) {
-                case 2: enemy = &BuildEnemy<game::MovingEnemy>(scene, w, kinds[kind]); break;
-                case 3: enemy = &BuildEnemy<game::RammerEnemy>(scene, w, kinds[kind]); break;
-                case 4: enemy = &BuildEnemy<game::DiagonalEnemy>(scene, w, kinds[kind]); break;
-                case 5: enemy = &BuildEnemy<game::ThreeSixtyEnemy>(scene, w, kinds[kind]); break;
-                default: enemy = &BuildEnemy<game::EnemyBase>(scene, w, kinds[kind]); break;
+                case 2: enemy = &BuildEnemy<game::MovingEnemy>(scene, w, kinds[kind], armed); break;
+                case 3: enemy = &BuildEnemy<game::RammerEnemy>(scene, w, kinds[kind], armed); break;
+                case 4: enemy = &BuildEnemy<game::DiagonalEnemy>(scene, w, kinds[kind], armed); break;
+                case 5: enemy = &BuildEnemy<game::ThreeSixtyEnemy>(scene, w, kinds[kind], armed); break;
+                default: enemy = &BuildEnemy<game::EnemyBase>(scene, w, kinds[kind], armed); break;
             }
         }
         enemy->transform().SetLocalPosition(FormationPlace(i, enemyCount));
@@ -299,11 +311,6 @@ Level BuildLevel(bool shippedLooks, int enemyCount = 200) {
         // Rammers hold their place in formation: a charge kills every other kind it crosses.
         if (auto* rammer = dynamic_cast<game::RammerEnemy*>(enemy)) rammer->missileTarget = nullptr;
         level.keeper->enemies.push_back(enemy);
-        for (int shot = 0; shot < 4; ++shot) {
-            EnemyShot& s = BuildEnemyShot(scene, enemy->Ship ? *enemy->Ship : enemy->transform());
-            s.Launch(EnemyShot::kRange / 4 * static_cast<float>(shot));
-            level.keeper->enemyShots.push_back(&s);
-        }
     }
     auto keep = [&](host::GameObject& copy, int index, game::GunType type) {
         copy.SetActive(false);
@@ -318,6 +325,9 @@ Level BuildLevel(bool shippedLooks, int enemyCount = 200) {
     pool("PulseWave", 3, game::GunType::Sweep, &BuildProjectile<game::PulseBullet>);
     pool("SpreadShot", 3, game::GunType::Explosion, &BuildProjectile<game::ExplosionKiller>);
     pool("LaserBeam", 1, game::GunType::Laser, &BuildProjectile<game::LaserBullet>);
+    level.keeper->weapons = engine.FindObjectsOfType<game::EnemyShoot>(true);
+    if (!shippedLooks)
+        for (game::EnemyShoot* weapon : level.keeper->weapons) StripLooks(*weapon);
     for (int i = 0; i < 180; ++i) engine.Step(1 / 60.0f);  // warm up: lists and pools at size
     return level;
 }
