@@ -14,6 +14,10 @@
 #include "host/platform/ScriptedRemoteSettings.hpp"
 #include "host/platform/SqliteKeyValueStore.hpp"
 #include "host/platform/TableLocalization.hpp"
+#include "host/platform/UnavailableWebRequests.hpp"
+#if SKYRUSH_HAS_CURL
+#include "host/platform/CurlWebRequests.hpp"
+#endif
 
 namespace host {
 
@@ -32,6 +36,7 @@ void Platform::UseClock(const Clock& clock) {
 void Platform::UseScriptedServices() {
     Log& log = engine_->log();
     remoteSettings_ = std::make_unique<ScriptedRemoteSettings>(log);
+    web_ = std::make_unique<UnavailableWebRequests>();
     analytics_ = std::make_unique<ScriptedAnalytics>();
     app_ = std::make_unique<ScriptedAppServices>(log);
     preferences_ = std::make_unique<ScriptedPreferencesStore>();
@@ -60,6 +65,11 @@ void Platform::UseLocalServices(const LocalOptions& options) {
     app_ = std::make_unique<LocalAppServices>(folder, options.version, log);
     analytics_ = std::make_unique<FileAnalytics>(folder / kAnalyticsFile, *clock_, log);
     remoteSettings_ = std::make_unique<FileRemoteSettings>(folder / kRemoteSettingsFile, log);
+#if SKYRUSH_HAS_CURL
+    web_ = std::make_unique<CurlWebRequests>(mainThread_);
+#else
+    web_ = std::make_unique<UnavailableWebRequests>();
+#endif
     terms_ = TermTable();
     terms_.LoadFolder(options.localeFolder, log);
     systemLocale_ = options.systemLocale.empty() ? TableLocalization::SystemLocale() : options.systemLocale;
