@@ -107,9 +107,11 @@ host::Sequence CrossPromo::FetchPromos() {
 
     if (!GameDataController::Exists(CrossPromoStorage)) {
         log().Info("CrossPromo: no stored promotion list; no promotion this run");
+        fetched_ = true;
         co_return;  // stays -1
     }
     ProcessDocument(GameDataController::Load<std::string>(CrossPromoStorage));
+    fetched_ = true;
 }
 
 void CrossPromo::ProcessDocument(const std::string& text) {

@@ -66,6 +66,8 @@ public:
     // pending, n > 0 pictures still downloading.
     int downloading() const { return _downloading; }
     const std::vector<PromoDetails>& promoList() const { return _promoList; }
+    // The list has been fetched (or found unavailable) and read; pictures may still come.
+    bool fetched() const { return fetched_; }
 
 private:
     host::Sequence FetchPromos();
@@ -76,6 +78,7 @@ private:
     std::vector<PromoDetails> _promoList;
     int _downloading = -1;
     float _loadAfterStartTimer = 0;
+    bool fetched_ = false;
 };
 
 }  // namespace game
