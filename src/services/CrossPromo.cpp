@@ -75,22 +75,24 @@ void CrossPromo::Disable() {
     IsReady = false;
 }
 
+// The waits capture the request by raw pointer (the shared pointer in the frame keeps it):
+// the compiler destroys a temporary lambda with a non-trivial capture twice across co_await.
 host::Sequence CrossPromo::FetchPromos() {
     host::WebRequests& web = engine().Get<host::Platform>().web();
     const host::WebRequest::Limits limits{RequestTimeout, kMaxDocumentBytes};
     const std::string address = DocumentAddress();
     std::shared_ptr<const host::WebRequest> head = web.Send(host::WebRequest::Method::Head, address, limits);
-    co_await host::WaitWhile([head] { return !head->isDone(); });
+    co_await host::WaitWhile([r = head.get()] { return !r->isDone(); });
 
     if (head->succeeded() && !head->headers().empty()) {
         const std::string key = HeaderKey();
         const std::string* lastModified = head->FindHeader(LastModified);
         // Without a "Last-Modified" there is nothing to compare with: the list is fetched.
-        bool changed = !lastModified || !GameDataController::Exists(key) ||
-                       GameDataController::Load<std::string>(key) != *lastModified;
+        const std::string storedDate = GameDataController::Load<std::string>(key);
+        const bool changed = !lastModified || !GameDataController::Exists(key) || storedDate != *lastModified;
         if (changed) {
             std::shared_ptr<const host::WebRequest> get = web.Send(host::WebRequest::Method::Get, address, limits);
-            co_await host::WaitWhile([get] { return !get->isDone(); });
+            co_await host::WaitWhile([r = get.get()] { return !r->isDone(); });
             if (get->succeeded()) {
                 std::string text(get->body().begin(), get->body().end());
                 GameDataController::Save(text, CrossPromoStorage);
@@ -110,7 +112,9 @@ host::Sequence CrossPromo::FetchPromos() {
         fetched_ = true;
         co_return;  // stays -1
     }
-    ProcessDocument(GameDataController::Load<std::string>(CrossPromoStorage));
+    // Named, not a temporary: the compiler ends temporaries in a coroutine too early.
+    const std::string stored = GameDataController::Load<std::string>(CrossPromoStorage);
+    ProcessDocument(stored);
     fetched_ = true;
 }
 
@@ -158,7 +162,7 @@ host::Sequence CrossPromo::LoadPicture(std::string address, std::string id) {
     host::Platform& platform = engine().Get<host::Platform>();
     std::shared_ptr<const host::WebRequest> get =
         platform.web().Send(host::WebRequest::Method::Get, address, {RequestTimeout, kMaxPictureBytes});
-    co_await host::WaitWhile([get] { return !get->isDone(); });
+    co_await host::WaitWhile([r = get.get()] { return !r->isDone(); });
 
     std::string error = get->error();
     std::shared_ptr<const host::Picture> picture;
