@@ -18,12 +18,16 @@ void boss2speed::Bind(host::Fields& f) {
 }
 
 void boss2speed::Awake() {
-    if (followscript) designedSpeed_ = followscript->ObjectSpeed;
+    if (!followscript) return;
+    designedSpeed_ = followscript->ObjectSpeed;
+    designedPlace_ = followscript->transform().localPosition();
 }
 
 void boss2speed::OnEnable() {
     speedSet = false;
-    if (followscript) followscript->ObjectSpeed = designedSpeed_;
+    if (!followscript) return;
+    followscript->ObjectSpeed = designedSpeed_;
+    followscript->transform().SetLocalPosition(designedPlace_);
 }
 
 void boss2speed::Update() {

@@ -1,6 +1,8 @@
 #pragma once
 #include "host/core/Behaviour.hpp"
 
+#include <glm/vec3.hpp>
+
 #include <vector>
 
 namespace host {
@@ -16,7 +18,7 @@ class FollowPlayer;
 // by one fixed step a frame up to just over 2, and it regenerates 1 health a frame up to 100;
 // then the step is finished for good. Nothing happens while a shield stands, the run is
 // paused or time is frozen. Each time it is shown (a new try) it starts again at its
-// designed pursuit speed.
+// designed pursuit speed, and the pursuing object at its designed place.
 class boss2speed : public host::Behaviour {
 public:
     static constexpr float kTopSpeed = 2;
@@ -36,6 +38,7 @@ public:
 
 private:
     float designedSpeed_ = 1;
+    glm::vec3 designedPlace_{0};
 };
 
 }  // namespace game

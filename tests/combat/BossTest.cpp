@@ -295,6 +295,7 @@ class RegenTest : public ::testing::Test {
 protected:
     game::EnemyBase& Base(float health) {
         host::GameObject& go = world.scene.CreateDormant("Boss" + std::to_string(++made));
+        go.transform().SetLocalPosition({10, 0, 3});
         auto& base = go.AddComponent<game::EnemyBase>();
         base.IsBoss = true;
         base.Health = health;
@@ -347,6 +348,7 @@ TEST_F(RegenTest, Boss4HoldsWhilePausedAndANewTryWaitsFiftySecondsAgain) {
 }
 
 TEST_F(RegenTest, Boss2SpeedsUpAndHealsOnlyOnceEveryShieldIsDown) {
+    world.plane->Ship = &world.plane->transform();  // what the pursuit chases
     game::EnemyBase& base = Base(90);
     auto& follow = base.gameObject().AddComponent<game::FollowPlayer>();
     follow.ObjectSpeed = 1;
@@ -375,10 +377,13 @@ TEST_F(RegenTest, Boss2SpeedsUpAndHealsOnlyOnceEveryShieldIsDown) {
     EXPECT_FLOAT_EQ(follow.ObjectSpeed, speed) << "the step is finished for good";
     EXPECT_EQ(base.Health, 101);
 
+    EXPECT_LT(base.transform().localPosition().x, 10) << "it has chased the plane";
+
     base.gameObject().SetActive(false);
     base.gameObject().SetActive(true);
     EXPECT_FALSE(step.speedSet);
     EXPECT_FLOAT_EQ(follow.ObjectSpeed, 1);
+    EXPECT_EQ(base.transform().localPosition(), glm::vec3(10, 0, 3)) << "a new try starts at the designed place";
 }
 
 TEST_F(RegenTest, Boss2PursuitStopsGrowingJustOverTwo) {
