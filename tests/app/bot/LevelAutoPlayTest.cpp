@@ -1,5 +1,7 @@
-// The bot fights each boss level of the shipped game from the map, as a player who has passed
-// every level before it: it wins each of them with at least half of the seeds 1 to 6.
+// The bot plays each level of the shipped game from the map, as a player who has passed every
+// level before it, with the seeds 1 to 6. It wins each boss level with at least half of them,
+// and every level's star scores follow what it scores there: an average run earns at least
+// one star and the best one can earn three.
 #include "app/bot/AutoPlayer.hpp"
 #include "host/data/SceneLoader.hpp"
 #include "host/platform/Platform.hpp"
@@ -11,9 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <iostream>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -21,9 +25,11 @@ struct Fight {
     bool won = false;
     float seconds = 0;  // from the level's start to its victory
     int score = 0;
+    int star1 = 0, star3 = 0;  // the level's thresholds
+    bool boss = false;
 };
 
-Fight FightBoss(int level, unsigned seed) {
+Fight Play(int level, unsigned seed) {
     test::TestWorld world(seed);
     host::Screen& screen = world.engine.Get<host::Screen>();
     screen.width = 540;
@@ -45,23 +51,43 @@ Fight FightBoss(int level, unsigned seed) {
         if (started >= 0) fight.seconds = float(frame) * test::TestWorld::kFrame - started;
     }
     fight.won = bot.levelsWon().count(level) > 0;
+    if (const game::WaveController* waves = game::WaveController::Instance) {
+        const game::WaveLevel& l = waves->Levels.at(static_cast<std::size_t>(level));
+        fight.star1 = l.Star1Score;
+        fight.star3 = l.Star3Score;
+        fight.boss = l.IsBoss;
+    }
     return fight;
 }
 
-class BossAutoPlay : public ::testing::TestWithParam<int> {};
+class LevelAutoPlay : public ::testing::TestWithParam<int> {};
 
-TEST_P(BossAutoPlay, TheBotWinsTheBossLevelWithAtLeastHalfTheSeeds) {
+TEST_P(LevelAutoPlay, BossLevelsAreWonWithHalfTheSeedsAndTheStarsFollowTheBotsScores) {
     const int level = GetParam();
-    int wins = 0;
+    std::vector<Fight> fights;
     for (unsigned seed = 1; seed <= 6; ++seed) {
-        const Fight f = FightBoss(level, seed);
-        wins += f.won ? 1 : 0;
+        fights.push_back(Play(level, seed));
+        const Fight& f = fights.back();
         std::cout << "level " << level << " seed " << seed << ": " << (f.won ? "won" : "lost") << " after "
                   << f.seconds << " s, score " << f.score << "\n";
     }
-    EXPECT_GE(wins, 3);
+    const int wins = static_cast<int>(std::count_if(fights.begin(), fights.end(), [](const Fight& f) { return f.won; }));
+    if (fights.front().boss) EXPECT_GE(wins, 3) << "a boss level";
+    // The scores that count: those of the won runs, or of every run where none was won.
+    int best = 0, total = 0, counted = 0;
+    for (const Fight& f : fights) {
+        if (wins > 0 && !f.won) continue;
+        best = std::max(best, f.score);
+        total += f.score;
+        ++counted;
+    }
+    const int mean = total / counted;
+    std::cout << "level " << level << ": " << wins << " wins, mean " << mean << ", best " << best << "; stars "
+              << fights.front().star1 << " and " << fights.front().star3 << "\n";
+    EXPECT_LE(fights.front().star1, mean) << "an average run earns a star";
+    EXPECT_LE(fights.front().star3, best) << "a good run can earn three";
 }
 
-INSTANTIATE_TEST_SUITE_P(BossLevels, BossAutoPlay, ::testing::Values(6, 7, 8, 9, 10));
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelAutoPlay, ::testing::Range(0, 11));
 
 }  // namespace
