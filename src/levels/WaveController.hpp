@@ -36,7 +36,7 @@ public:
     static constexpr int WaveCheckpointUnits = 33;    // distance of four waves
     static constexpr float PlaneDistanceScale = 0.25f;
     static constexpr float PlaneDistanceStep = 60;    // between planes beyond the table
-    static constexpr float DefaultItemsValue = 30;    // the items upgrade value
+    static constexpr float DefaultItemsValue = 30;    // the items upgrade value when there is no gun controller
     // Waves scroll at Speed while the distance grows by Speed / 3.25 × DistanceSpeed: this
     // many units of wave travel make one unit of distance.
     static constexpr float kTravelPerDistance = 3.25f / DistanceSpeed;
