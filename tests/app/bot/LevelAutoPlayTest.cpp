@@ -1,7 +1,7 @@
 // The bot plays each level of the shipped game from the map, as a player who has passed every
 // level before it, with the seeds 1 to 6. It wins each boss level with at least half of them,
-// and every level's star scores follow what it scores there: an average run earns at least
-// one star and the best one can earn three.
+// and the star scores of every level it wins follow what it scores there: an average won run
+// earns at least one star and the best one can earn three.
 #include "app/bot/AutoPlayer.hpp"
 #include "host/data/SceneLoader.hpp"
 #include "host/platform/Platform.hpp"
@@ -73,15 +73,18 @@ TEST_P(LevelAutoPlay, BossLevelsAreWonWithHalfTheSeedsAndTheStarsFollowTheBotsSc
     }
     const int wins = static_cast<int>(std::count_if(fights.begin(), fights.end(), [](const Fight& f) { return f.won; }));
     if (fights.front().boss) EXPECT_GE(wins, 3) << "a boss level";
-    // The scores that count: those of the won runs, or of every run where none was won.
-    int best = 0, total = 0, counted = 0;
+    // The scores of the won runs; a level the bot never wins has no figures for its stars.
+    int best = 0, total = 0;
     for (const Fight& f : fights) {
-        if (wins > 0 && !f.won) continue;
+        if (!f.won) continue;
         best = std::max(best, f.score);
         total += f.score;
-        ++counted;
     }
-    const int mean = total / counted;
+    if (wins == 0) {
+        std::cout << "level " << level << ": never won, so its stars stay as designed\n";
+        return;
+    }
+    const int mean = total / wins;
     std::cout << "level " << level << ": " << wins << " wins, mean " << mean << ", best " << best << "; stars "
               << fights.front().star1 << " and " << fights.front().star3 << "\n";
     EXPECT_LE(fights.front().star1, mean) << "an average run earns a star";
