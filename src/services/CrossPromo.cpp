@@ -76,7 +76,7 @@ void CrossPromo::Disable() {
 }
 
 // The waits capture the request by raw pointer (the shared pointer in the frame keeps it):
-// the compiler destroys a temporary lambda with a non-trivial capture twice across co_await.
+// with a shared pointer captured in the temporary lambda the compiler released the request early.
 host::Sequence CrossPromo::FetchPromos() {
     host::WebRequests& web = engine().Get<host::Platform>().web();
     const host::WebRequest::Limits limits{RequestTimeout, kMaxDocumentBytes};
