@@ -1,11 +1,13 @@
 #include "app/InputScript.hpp"
 
+#include "host/core/PrintableText.hpp"
+#include "host/platform/FileReader.hpp"
+
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <sstream>
+#include <cmath>
 
 namespace app {
 
@@ -28,10 +30,20 @@ bool ParseInt(std::string_view word, int& out) {
     return ec == std::errc() && end == word.data() + word.size();
 }
 
+// A finite number: "nan" and "inf" are not positions.
 bool ParseFloat(std::string_view word, float& out) {
     auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
-    return ec == std::errc() && end == word.data() + word.size();
+    return ec == std::errc() && end == word.data() + word.size() && std::isfinite(out);
 }
+
+// Key names are plain words: letters, digits and punctuation.
+bool PlainWord(std::string_view word) {
+    for (char c : word)
+        if (c <= 0x20 || c >= 0x7F) return false;
+    return true;
+}
+
+std::string Shown(std::string_view word) { return host::PrintableText(word); }
 
 }  // namespace
 
@@ -58,8 +70,8 @@ bool InputScript::Parse(std::string_view text, std::string_view name, InputScrip
 
         Event e;
         e.line = lineNumber;
-        if (!ParseInt(words[0], e.frame) || e.frame < 0)
-            return fail(fmt::format("the frame '{}' is not a whole number of 0 or more", words[0]));
+        if (!ParseInt(words[0], e.frame) || e.frame < 0 || e.frame > kMaxFrame)
+            return fail(fmt::format("the frame '{}' is not a whole number from 0 to {}", Shown(words[0]), kMaxFrame));
         if (words.size() < 2) return fail("an action is missing after the frame (down, move, up, key, keydown, keyup)");
         std::string_view action = words[1];
 
@@ -71,14 +83,20 @@ bool InputScript::Parse(std::string_view text, std::string_view name, InputScrip
             if (words.size() != 5)
                 return fail(fmt::format("'{}' takes a pointer id and x y in pixels, as in '{} {} 0 270 480'", action,
                                         e.frame, action));
-            if (!ParseInt(words[2], e.pointer) || e.pointer < 0)
-                return fail(fmt::format("the pointer id '{}' is not a whole number of 0 or more", words[2]));
-            if (!ParseFloat(words[3], e.position.x)) return fail(fmt::format("x '{}' is not a number", words[3]));
-            if (!ParseFloat(words[4], e.position.y)) return fail(fmt::format("y '{}' is not a number", words[4]));
+            if (!ParseInt(words[2], e.pointer) || e.pointer < 0 || e.pointer >= kMaxPointers)
+                return fail(fmt::format("the pointer id '{}' is not a whole number from 0 to {}", Shown(words[2]),
+                                        kMaxPointers - 1));
+            if (!ParseFloat(words[3], e.position.x))
+                return fail(fmt::format("x '{}' is not a finite number", Shown(words[3])));
+            if (!ParseFloat(words[4], e.position.y))
+                return fail(fmt::format("y '{}' is not a finite number", Shown(words[4])));
             out.events_.push_back(e);
         } else if (action == "key" || action == "keydown" || action == "keyup") {
             if (words.size() != 3)
                 return fail(fmt::format("'{}' takes one key name, as in '{} {} Escape'", action, e.frame, action));
+            if (!PlainWord(words[2]) || words[2].size() > kMaxKeyName)
+                return fail(fmt::format("the key name '{}' is not a word of at most {} letters, digits or punctuation",
+                                        Shown(words[2]), kMaxKeyName));
             e.kind = Kind::Key;
             e.key = std::string(words[2]);
             e.down = action != "keyup";
@@ -90,7 +108,7 @@ bool InputScript::Parse(std::string_view text, std::string_view name, InputScrip
                 out.events_.push_back(release);
             }
         } else {
-            return fail(fmt::format("unknown action '{}' (down, move, up, key, keydown, keyup)", action));
+            return fail(fmt::format("unknown action '{}' (down, move, up, key, keydown, keyup)", Shown(action)));
         }
     }
     std::stable_sort(out.events_.begin(), out.events_.end(),
@@ -99,14 +117,12 @@ bool InputScript::Parse(std::string_view text, std::string_view name, InputScrip
 }
 
 bool InputScript::Load(const std::string& path, InputScript& out, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = fmt::format("{}: cannot open the input file", path);
+    std::string text;
+    if (!host::FileReader::Read(path, text, error, kSizeLimit)) {
+        error = "input file " + error;
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), path, out, error);
+    return Parse(text, path, out, error);
 }
 
 void InputScript::Play(int frame, float screenHeight, InputTarget& target) {

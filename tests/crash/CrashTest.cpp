@@ -107,7 +107,7 @@ void ExpandRecords(Snapshot& snapshot) {
 bool ShrinksOnly(const std::string& key) { return key.rfind("LD_h", 0) == 0; }
 // Keys that may change either way: choices rather than progress.
 bool FreeToChange(const std::string& key) {
-    return key == "SPlane" || key == "Language" || key.rfind("Savedata_", 0) == 0 && key.find('/') == std::string::npos;
+    return key == "SPlane" || key == "Language" || (key.rfind("Savedata_", 0) == 0 && key.find('/') == std::string::npos);
 }
 
 int CompareSnapshots(const Snapshot& before, const Snapshot& after, int run) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <unordered_map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,9 @@ public:
         std::string pointer;  // where it sits in that file: "/templates/2"
         Json description;
     };
+
+    // No content file may be larger than this (the largest of the game's is a few tens of kilobytes).
+    static constexpr std::size_t kFileSizeLimit = 8u << 20;
 
     explicit Content(Engine& engine);
 
@@ -66,6 +70,7 @@ private:
     std::filesystem::path directory_;
     bool loaded_ = false;
     std::vector<Template> templates_;
+    std::unordered_map<std::string, std::size_t> templateIndex_;  // name -> position in templates_
     std::vector<std::string> buildList_;
     AssetCatalog catalog_;
     std::vector<std::string> errors_;

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace host {
 
@@ -65,9 +66,9 @@ bool ValidateContent(const std::filesystem::path& directory, std::vector<std::st
     }
     // A template used in several places reports its own problems once.
     std::size_t before = errors.size();
+    std::unordered_set<std::string> seen;
     for (std::string& e : found)
-        if (std::find(errors.begin() + static_cast<std::ptrdiff_t>(before), errors.end(), e) == errors.end())
-            errors.push_back(std::move(e));
+        if (seen.insert(e).second) errors.push_back(std::move(e));
     return errors.size() == before;
 }
 

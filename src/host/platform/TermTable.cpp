@@ -1,7 +1,7 @@
 #include "host/platform/TermTable.hpp"
 
 #include "host/core/Log.hpp"
-#include "host/platform/AtomicFile.hpp"
+#include "host/platform/FileReader.hpp"
 
 #include <fmt/format.h>
 
@@ -119,11 +119,11 @@ void TermTable::LoadFolder(const std::filesystem::path& folder, Log& log) {
     }
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
-        std::string text;
-        if (AtomicFile::Read(file, text)) {
+        std::string text, error;
+        if (FileReader::Read(file, text, error, kSizeLimit)) {
             Parse(text, file.string(), log);
         } else {
-            log.Info("{}: cannot be read", file.string());
+            log.Info("{}; table ignored", error);
         }
     }
 }

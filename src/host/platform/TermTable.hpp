@@ -19,6 +19,9 @@ class Log;
 // doubled quotes (""). Problems are logged with the file and line; good rows are kept.
 class TermTable {
 public:
+    // A table file beyond this size is refused (the game's tables are a few kilobytes).
+    static constexpr std::size_t kSizeLimit = 4u << 20;
+
     // Adds the rows of one table; false when the text has no usable header.
     bool Parse(std::string_view text, std::string_view source, Log& log);
     // Adds every *.csv file of a folder, in name order.
