@@ -215,9 +215,10 @@ void SqliteKeyValueStore::KeepOffFile(std::string_view reason) {
         log().Info("KeyValueStore: no store at all: {}", error);
         Close();
     }
-    ReportProblem(fmt::format("progress is not being saved: {} cannot be used ({}). The game keeps its values "
-                              "in memory only until it closes and leaves the file as it is",
-                              file_.string(), reason));
+    log().Info("KeyValueStore: {} is left as it is; this run's values are kept in memory only until the game "
+               "closes",
+               file_.string());
+    ReportProblem(fmt::format("Progress is not being saved: {} cannot be used ({})", file_.string(), reason));
 }
 
 void SqliteKeyValueStore::UseMemoryOnly() {

@@ -204,9 +204,8 @@ TEST_F(SqliteKeyValueStoreTest, FailuresThatAreNotCorruptionLeaveTheFileAndRunIn
         test::FaultVfs::faults() = c.faults;
         SqliteKeyValueStore store(file(), clock, log, test::FaultVfs::kName);
         EXPECT_TRUE(store.memoryOnly());
-        const std::string expected = "progress is not being saved: " + file().string() + " cannot be used (" +
-                                     c.reason + "). The game keeps its values in memory only until it closes and "
-                                     "leaves the file as it is";
+        const std::string expected =
+            "Progress is not being saved: " + file().string() + " cannot be used (" + c.reason + ")";
         EXPECT_EQ(store.problem(), expected);
         EXPECT_EQ(store.problemCount(), 1);
         EXPECT_TRUE(log.Contains(expected));
