@@ -9,6 +9,7 @@
 #include "host/input/Input.hpp"
 #include "host/ui/EventSystem.hpp"
 #include "host/platform/DataFolder.hpp"
+#include "host/platform/DataFolderLock.hpp"
 #include "host/platform/Platform.hpp"
 #include "host/render/CameraRegistry.hpp"
 #include "host/render/RenderSettings.hpp"
@@ -87,6 +88,14 @@ bool FrontEnd::Start(std::string& error) {
     engine_->Get<FrameDrawer>().SetDraw([this] { DrawNow(); });
 
     dataFolder_ = host::DataFolder::FromEnvironment(options_.dataDir).string();
+    // A second game on the same folder would write over this one's progress.
+    host::DataFolder::Ensure(dataFolder_, engine_->log());
+    std::string lockNote;
+    if (!folderLock_.Acquire(dataFolder_, lockNote)) {
+        error = lockNote;
+        return false;
+    }
+    if (!lockNote.empty()) engine_->log().Info("Data folder: {}", lockNote);
     host::Platform::LocalOptions local;
     local.dataFolder = dataFolder_;
     engine_->Get<host::Platform>().UseLocalServices(local);

@@ -6,6 +6,7 @@
 #include "app/SdlAudio.hpp"
 #include "app/SdlInput.hpp"
 #include "host/audio/AudioRingBuffer.hpp"
+#include "host/platform/DataFolderLock.hpp"
 
 #include <memory>
 #include <optional>
@@ -69,6 +70,7 @@ private:
     host::AudioRingBuffer sound_{SdlAudio::kSampleRate / 4};  // a quarter second of mix
     SdlAudio audio_;
     std::string dataFolder_;
+    host::DataFolderLock folderLock_;  // held while this game runs on the data folder
     std::optional<InputScript> script_;
     std::string pendingScreenshot_;  // written by the next draw
     bool finalScreenshotWritten_ = false;
