@@ -115,21 +115,26 @@ void FrontEnd::DrawNow() {
     // Headless frames fill the software surface directly; a window has none and uses SDL.
     renderer_->Draw(*engine_, target_->renderer(), target_->width(), target_->height(), target_->surface());
     if (!pendingScreenshot_.empty()) {
-        WriteScreenshot(pendingScreenshot_);
-        if (pendingScreenshot_ == options_.screenshotFile) finalScreenshotWritten_ = true;
+        std::string error;
+        bool written = WriteScreenshot(pendingScreenshot_, error);
+        if (pendingScreenshot_ == options_.screenshotFile) {
+            finalScreenshotWritten_ = true;
+            if (!written) failure_ = "screenshot not written: " + error;
+        }
         pendingScreenshot_.clear();
     }
 }
 
-void FrontEnd::WriteScreenshot(const std::string& path) {
-    std::string error;
+bool FrontEnd::WriteScreenshot(const std::string& path, std::string& error) {
     std::filesystem::path parent = std::filesystem::path(path).parent_path();
     std::error_code ec;
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    if (target_->SavePng(path, error))
+    if (target_->SavePng(path, error)) {
         engine_->log().Info("Screenshot: wrote {}", path);
-    else
-        engine_->log().Info("Screenshot: {}", error);
+        return true;
+    }
+    engine_->log().Info("Screenshot: {}", error);
+    return false;
 }
 
 void FrontEnd::HandleEvents() {

@@ -52,12 +52,15 @@ public:
     host::Engine& engine() { return *engine_; }
     DrawTarget& target() { return *target_; }
     int framesRun() const { return framesRun_; }
+    // What went wrong in a run that must not end as a success (the --screenshot file could not
+    // be written); empty when nothing did.
+    const std::string& failure() const { return failure_; }
 
 private:
     class EngineInput;
     void StepFrame(float frameTime);
     void DrawNow();
-    void WriteScreenshot(const std::string& path);
+    bool WriteScreenshot(const std::string& path, std::string& error);
     void HandleEvents();
 
     FrontEndOptions options_;
@@ -74,6 +77,7 @@ private:
     std::optional<InputScript> script_;
     std::string pendingScreenshot_;  // written by the next draw
     bool finalScreenshotWritten_ = false;
+    std::string failure_;
     bool quit_ = false;
     bool sdlStarted_ = false;
     int framesRun_ = 0;

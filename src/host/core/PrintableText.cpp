@@ -24,6 +24,18 @@ std::size_t Utf8Length(std::string_view text, std::size_t i) {
 
 }  // namespace
 
+bool IsUtf8(std::string_view text, std::size_t* badOffset) {
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t n = static_cast<unsigned char>(text[i]) < 0x80 ? 1 : Utf8Length(text, i);
+        if (n == 0) {
+            if (badOffset) *badOffset = i;
+            return false;
+        }
+        i += n;
+    }
+    return true;
+}
+
 std::string PrintableText(std::string_view text, std::size_t maxBytes) {
     std::string out;
     std::size_t i = 0;

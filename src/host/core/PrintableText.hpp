@@ -10,4 +10,7 @@ namespace host {
 // with "...".
 std::string PrintableText(std::string_view text, std::size_t maxBytes = 60);
 
+// True when text is well-formed UTF-8; otherwise false with the offset of the first bad byte.
+bool IsUtf8(std::string_view text, std::size_t* badOffset = nullptr);
+
 }  // namespace host

@@ -1,5 +1,6 @@
 #include "host/data/Content.hpp"
 
+#include "host/data/JsonFieldReader.hpp"
 #include "host/data/ObjectBuilder.hpp"
 #include "host/platform/FileReader.hpp"
 #include "host/platform/Json.hpp"
@@ -7,9 +8,17 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 namespace host {
+
+bool Content::IsPlainName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (char c : name)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.')) return false;
+    return true;
+}
 
 std::filesystem::path Content::DefaultDirectory() {
     if (const char* dir = std::getenv("SKYRUSH_CONTENT_DIR"); dir && *dir) return dir;
@@ -114,10 +123,21 @@ void Content::LoadBuildList() {
         if (list == doc.end() || !list->is_array()) {
             errors.push_back(fmt::format("{}: /: expected {{\"scenes\": [\"splash\", ...]}}", file));
         } else {
+            if (list->empty())
+                errors.push_back(fmt::format("{}: /scenes: the build list names no scene, so the game has nothing "
+                                             "to open",
+                                             file));
             for (std::size_t i = 0; i < list->size(); ++i) {
                 const Json& name = (*list)[i];
                 if (!name.is_string()) {
                     errors.push_back(fmt::format("{}: /scenes/{}: expected a scene name", file, i));
+                    buildList_.emplace_back();
+                    continue;
+                }
+                // A scene is a file of scenes/ by its plain name: never a path to elsewhere.
+                if (!IsPlainName(name.get_ref<const std::string&>())) {
+                    errors.push_back(fmt::format("{}: /scenes/{}: {} is not the plain name of a file in scenes/",
+                                                 file, i, JsonFieldReader::Describe(name)));
                     buildList_.emplace_back();
                     continue;
                 }

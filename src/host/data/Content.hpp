@@ -53,6 +53,10 @@ public:
     // unknown; data errors are logged and the copy is built from what could be read.
     GameObject* Spawn(std::string_view templateName, Scene& scene, Transform* parent);
 
+    // A name that can only mean a file of its own folder: letters, digits, '_', '-' and '.',
+    // and not "." or "..".
+    static bool IsPlainName(std::string_view name);
+
     // "content/scenes/game.json" for a file under the content folder.
     std::string DisplayName(const std::filesystem::path& file) const;
     // Reads and parses a JSON file; on failure adds an error naming the file.

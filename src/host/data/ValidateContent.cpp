@@ -3,10 +3,13 @@
 #include "host/core/Engine.hpp"
 #include "host/data/Content.hpp"
 #include "host/data/ObjectBuilder.hpp"
+#include "host/platform/FileReader.hpp"
+#include "host/platform/TermTable.hpp"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 #include <unordered_set>
 
 namespace host {
@@ -31,6 +34,29 @@ void ValidateScene(Content& content, Engine& engine, const std::filesystem::path
     for (std::size_t i = 0; i < list->size(); ++i) builder.BuildSceneRoot((*list)[i], "/objects/" + std::to_string(i));
     builder.FinishScene();
     engine.UnloadScene(scene);
+}
+
+// Every term table of locale/: read, encoded and laid out as the localisation expects.
+void ValidateLocale(const Content& content, const std::filesystem::path& folder, std::vector<std::string>& errors) {
+    std::vector<std::filesystem::path> tables;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.path().extension() == ".csv") tables.push_back(entry.path());
+    if (ec || tables.empty()) {
+        errors.push_back(fmt::format("{}: no term tables (*.csv){}", content.DisplayName(folder),
+                                     ec ? ": " + ec.message() : ""));
+        return;
+    }
+    std::sort(tables.begin(), tables.end());
+    std::map<std::string, std::string> seen;
+    for (const auto& path : tables) {
+        std::string text, error;
+        if (!FileReader::Read(path, text, error, TermTable::kSizeLimit, content.DisplayName(path))) {
+            errors.push_back(error);
+            continue;
+        }
+        TermTable::Check(text, content.DisplayName(path), errors, seen);
+    }
 }
 
 }  // namespace
@@ -63,6 +89,7 @@ bool ValidateContent(const std::filesystem::path& directory, std::vector<std::st
                 scenes.push_back(entry.path());
         std::sort(scenes.begin(), scenes.end());
         for (const auto& path : scenes) ValidateScene(content, engine, path, found);
+        ValidateLocale(content, directory / "locale", found);
     }
     // A template used in several places reports its own problems once.
     std::size_t before = errors.size();
