@@ -3,6 +3,7 @@
 #include "app/GlyphAtlas.hpp"
 #include "app/ModelCache.hpp"
 #include "app/Painter.hpp"
+#include "app/TextLimit.hpp"
 #include "app/WorldPass.hpp"
 
 #include <SDL.h>
@@ -54,6 +55,7 @@ private:
     SDL_Surface* pixels_ = nullptr;
     int width_ = 0, height_ = 0;
     int triangles_ = 0;
+    TextLimit textLimit_;
 };
 
 }  // namespace app
