@@ -36,15 +36,16 @@ void ValidateScene(Content& content, Engine& engine, const std::filesystem::path
     engine.UnloadScene(scene);
 }
 
-// Every term table of locale/: read, encoded and laid out as the localisation expects.
+// Every term table of locale/ (when there is one): read, encoded and laid out as the
+// localisation expects.
 void ValidateLocale(const Content& content, const std::filesystem::path& folder, std::vector<std::string>& errors) {
     std::vector<std::filesystem::path> tables;
     std::error_code ec;
+    if (!std::filesystem::exists(folder, ec)) return;  // no translations: terms show as written
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
         if (entry.path().extension() == ".csv") tables.push_back(entry.path());
-    if (ec || tables.empty()) {
-        errors.push_back(fmt::format("{}: no term tables (*.csv){}", content.DisplayName(folder),
-                                     ec ? ": " + ec.message() : ""));
+    if (ec) {
+        errors.push_back(fmt::format("{}: cannot be read: {}", content.DisplayName(folder), ec.message()));
         return;
     }
     std::sort(tables.begin(), tables.end());
