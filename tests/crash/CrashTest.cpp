@@ -239,8 +239,9 @@ int main(int argc, char** argv) {
         // What was seen stays the floor: a value that went back is reported once.
         for (auto& [key, value] : now) known[key] = value;
     }
-    std::printf("kills %d, corruptions %d, values lost %d (runs %d, %d ended by themselves; data folder %s)\n", kills,
-                corruptions, lost, runs, completed, o.dataDir.c_str());
+    std::printf("kills %d, corruptions %d, values lost %d (runs %d, %d ended by themselves, %zu values followed; "
+                "data folder %s)\n",
+                kills, corruptions, lost, runs, completed, known.size(), o.dataDir.c_str());
     if (corruptions == 0 && lost == 0) std::filesystem::remove_all(o.dataDir);
     return corruptions == 0 && lost == 0 && kills >= o.kills ? 0 : 1;
 }
