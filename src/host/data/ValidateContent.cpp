@@ -16,6 +16,9 @@ namespace host {
 
 namespace {
 
+// The game's templates build a few hundred objects together.
+constexpr std::size_t kMaxTemplateObjects = 200000;
+
 void ValidateScene(Content& content, Engine& engine, const std::filesystem::path& path,
                    std::vector<std::string>& errors) {
     Content::Json doc;
@@ -78,6 +81,13 @@ bool ValidateContent(const std::filesystem::path& directory, std::vector<std::st
 
         Scene& scratch = engine.CreateScene("templates");
         for (const Content::Template& t : content.templates()) {
+            // Templates made of templates can multiply: the check has a budget of its own.
+            if (scratch.objectCount() > kMaxTemplateObjects) {
+                found.push_back(fmt::format("{}: more than {} objects built while checking the templates; the "
+                                            "templates from \"{}\" on were not checked",
+                                            content.DisplayName(directory / "templates"), kMaxTemplateObjects, t.name));
+                break;
+            }
             ObjectBuilder builder(scratch, content, found);
             builder.BuildTemplate(t, nullptr);
         }

@@ -112,6 +112,25 @@ TEST_F(ContentLimitsTest, ALongChainOfTemplatesStopsAtTheNestingLimit) {
                                        "nested more than 32 deep (T0 > ... > T31 > T32)")));
 }
 
+TEST_F(ContentLimitsTest, TemplatesThatMultiplyAreStoppedByTheObjectLimits) {
+    // L0 holds 20 copies of L1, which holds 20 of L2 ... : 20^5 objects for one copy of L0,
+    // and twenty templates that each hold one L0.
+    std::string templates = R"({"templates": [)";
+    for (int level = 0; level < 5; ++level) {
+        std::string children;
+        for (int i = 0; i < 20; ++i) children += fmt::format(R"({}{{"template": "L{}"}})", i ? ", " : "", level + 1);
+        templates += fmt::format(R"({{"name": "L{}", "children": [{}]}}, )", level, children);
+    }
+    templates += R"({"name": "L5"})";
+    for (int i = 0; i < 20; ++i) templates += fmt::format(R"(, {{"name": "Root{}", "children": [{{"template": "L0"}}]}})", i);
+    templates += "]}";
+    test::TempFolder::WriteFile(folder / "templates" / "multiply.json", templates);
+    const std::vector<std::string> errors = Validate();
+    EXPECT_THAT(errors, Contains(HasSubstr("more than 20000 objects in one build; the rest are left out")));
+    EXPECT_THAT(errors, Contains(HasSubstr(Shown("templates") + ": more than 200000 objects built while checking the "
+                                           "templates; the templates from")));
+}
+
 TEST_F(ContentLimitsTest, ManyTemplatesAreCheckedInLinearTime) {
     // Fifty thousand templates, each with a problem, and one name given twice: a check that
     // compares every template with every other would take minutes here.
