@@ -4,9 +4,9 @@
 // The renderer is given that surface (DrawTarget::surface), as the headless front end gives
 // it, so that opaque fills and large translucent rectangles go straight into its pixels.
 #include "AllocationCounter.hpp"
-#include "app/DrawTarget.hpp"
-#include "app/GlyphAtlas.hpp"
-#include "app/Renderer.hpp"
+#include "app/render/DrawTarget.hpp"
+#include "app/render/GlyphAtlas.hpp"
+#include "app/render/Renderer.hpp"
 #include "host/core/Engine.hpp"
 #include "host/render/Camera.hpp"
 #include "host/render/CameraRegistry.hpp"

@@ -4,6 +4,7 @@
 #include "aircraft/GunController.hpp"
 #include "aircraft/PlayerRoot.hpp"
 #include "host/core/Registry.hpp"
+#include "host/core/Show.hpp"
 #include "host/core/Time.hpp"
 #include "host/input/Input.hpp"
 #include "host/input/PointerEvent.hpp"
@@ -15,6 +16,8 @@
 #include "host/ui/Text.hpp"
 #include "persistence/GameDataController.hpp"
 #include "pickups/SpecialCollected.hpp"
+#include "run/Blink.hpp"
+#include "run/RunFlags.hpp"
 #include "run/UIController.hpp"
 
 #include <algorithm>
@@ -28,10 +31,8 @@ HOST_REGISTER_COMPONENT(ControlArea);
 HOST_REGISTER_METHOD(ControlArea, ButtonShoot);
 
 namespace {
-bool Shown(const host::GameObject* go) { return go && go->activeInHierarchy(); }
-void Show(host::GameObject* go, bool show) {
-    if (go) go->SetActive(show);
-}
+using host::Show;
+using host::Shown;
 }  // namespace
 
 void ControlArea::Bind(host::Fields& f) {
@@ -60,7 +61,7 @@ void ControlArea::OnBeginDrag(const host::PointerEvent& e) {
 
 void ControlArea::OnDrag(const host::PointerEvent& e) {
     if (e.pointerId > 0) return;
-    if (UIController::Instance && UIController::Instance->Paused()) return;
+    if (RunPaused()) return;
     SetBankFlags(e);
     AimAt(e);
     lastPointer_ = e.position;
@@ -167,7 +168,7 @@ void ControlArea::Steer(float dt, bool pressed, bool held) {
 
     if (blinking_) {
         blinkTimer_ -= dt * 0.25f;
-        Show(DoubleTapBlinker, std::sin((1 - blinkTimer_) * 60) >= 0);
+        Show(DoubleTapBlinker, !BlinkOn(blinkTimer_));
         if (blinkTimer_ <= 0) blinkTimer_ = 1;
     }
 
@@ -213,7 +214,7 @@ const Gun* ControlArea::SelectedGun() const {
 }
 
 void ControlArea::ButtonShoot(int) {
-    if (const UIController* ui = UIController::Instance; ui && (ui->Paused() || ui->WaveAppearing())) return;
+    if (RunPaused() || WaveAppearing()) return;
     CurrentGun = std::max(selected_, 0);
 }
 

@@ -5,7 +5,7 @@
 #include "host/core/Registry.hpp"
 #include "host/core/Time.hpp"
 #include "host/math/Math.hpp"
-#include "run/UIController.hpp"
+#include "run/RunFlags.hpp"
 
 namespace game {
 
@@ -18,7 +18,7 @@ void FollowPlayer::Start() {
 }
 
 void FollowPlayer::Update() {
-    if (const UIController* ui = UIController::Instance; ui && (ui->Paused() || ui->BoomTime())) return;
+    if (RunPaused() || BoomTime()) return;
     const host::Transform* target = target_.get();
     if (!target) return;
     const float step = ObjectSpeed * ObjectSpeed * time().deltaTime();

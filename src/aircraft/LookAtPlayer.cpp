@@ -2,14 +2,14 @@
 
 #include "aircraft/PlayerRoot.hpp"
 #include "host/core/Registry.hpp"
-#include "run/UIController.hpp"
+#include "run/RunFlags.hpp"
 
 namespace game {
 
 HOST_REGISTER_COMPONENT(LookAtPlayer);
 
 void LookAtPlayer::Update() {
-    if (UIController::Instance && UIController::Instance->Paused()) return;
+    if (RunPaused()) return;
     const PlayerRoot* player = PlayerRoot::Instance;
     if (!player || !player->Ship) return;
     transform().LookAt(*player->Ship);

@@ -11,6 +11,7 @@
 #include "host/core/Log.hpp"
 #include "host/core/Random.hpp"
 #include "host/core/Registry.hpp"
+#include "host/core/Show.hpp"
 #include "host/core/Time.hpp"
 #include "host/data/Spawn.hpp"
 #include "host/input/Input.hpp"
@@ -30,12 +31,7 @@ ShooterTester* ShooterTester::Instance = nullptr;
 
 namespace {
 
-// The blink and warning phases: "on" while sin((1 - timer) × 60) is negative.
-bool BlinkOn(float timer) { return std::sin((1 - timer) * ShooterTester::kBlinkFrequency) < 0; }
-
-void Show(host::GameObject* go, bool shown) {
-    if (go) go->SetActive(shown);
-}
+using host::Show;
 
 // Starts a sound with its pitch raised for the start only, as the freeze's accent does.
 void PlayPitchedUp(host::AudioSource* source, float factor) {
@@ -72,17 +68,17 @@ void ShooterTester::Bind(host::Fields& f) {
 void ShooterTester::Awake() {
     Instance = this;
     SpawnPool(missile, kMissileAmount, missiles_);
-    for (std::size_t i = 0; i < missiles_.size(); ++i)  // the salvo's place: left pair, right pair
-        if (auto* m = missiles_[i]->GetComponent<MissileBullet>()) m->Index = static_cast<int>(i);
+    for (std::size_t i = 0; i < missiles_.items().size(); ++i)  // the salvo's place: left pair, right pair
+        if (auto* m = missiles_.items()[i]->GetComponent<MissileBullet>()) m->Index = static_cast<int>(i);
     SpawnPool(spreadBullet, kSpreadAmount, spreadBullets_);
     SpawnPool(pulse, kPulseAmount, pulses_);
     SetShields(true);
     SpawnPool(bullet, BulletAmount, bullets_);
     SpawnPool(explosion, kExplosionAmount, explosions_);
-    std::vector<host::GameObject*> lasers;
+    RoundRobinPool lasers;
     SpawnPool(laser, 1, lasers);
-    laser_ = lasers.empty() ? nullptr : lasers.front();
-    blinkMaterial_ = std::make_shared<host::Material>(BlinkMaterial);
+    laser_ = lasers.Next();
+    blinkSwap_.SetBlinkMaterial(BlinkMaterial);
     ShowBlinkMaterial(false);  // takes the plane's own material
 }
 
@@ -91,14 +87,14 @@ void ShooterTester::OnDestroy() {
 }
 
 // Pooled copies are roots of the scene, so they fly free of the plane once launched.
-void ShooterTester::SpawnPool(const host::TemplateRef& t, int count, std::vector<host::GameObject*>& pool) {
+void ShooterTester::SpawnPool(const host::TemplateRef& t, int count, RoundRobinPool& pool) {
     if (!t) return;
-    pool.reserve(static_cast<std::size_t>(count));
+    pool.Reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         host::GameObject* copy = host::Spawn(t, scene());
         if (!copy) return;  // unknown template: logged by Spawn
         copy->SetActive(false);
-        pool.push_back(copy);
+        pool.Add(*copy);
     }
 }
 
@@ -116,8 +112,7 @@ void ShooterTester::SetShields(bool start) {
 
 host::Sequence ShooterTester::ShieldStartDisplay() {
     for (int i = 0; i < hitCount_; ++i) ShowShield(static_cast<std::size_t>(i), true);
-    const float step = time().deltaTime();
-    for (float t = 0; t < kShieldDisplayTime; t += step) co_await host::NextFrame{};
+    co_await host::WaitSeconds(time(), kShieldDisplayTime);
     for (host::GameObject* shield : Shields) Show(shield, false);
     startDisplay_ = {};
 }
@@ -177,8 +172,8 @@ ControlArea* ShooterTester::controls() const {
     return UIController::Instance ? UIController::Instance->ControlArea : nullptr;
 }
 
-// The chosen plane's own firing point and blink renderer serve until the plane root hands
-// them over; without a plane list, the plane's centre is the firing point.
+// The firing point: the Airplane transform when set, else the chosen plane's ShootPosition,
+// else the plane's ship, else this object. The blink renderer is found the same way.
 glm::vec3 ShooterTester::FiringPoint() const {
     if (Airplane) return Airplane->position();
     const PlayerRoot* plane = PlayerRoot::Instance;
@@ -212,10 +207,9 @@ void ShooterTester::Shoot(float delta) {
         Bulletsounds->Pitch = factor;
         Bulletsounds->Play();
     }
-    if (bulletNumber_ > BulletAmount - 1) bulletNumber_ = 0;
     if (!shot_) {
-        if (static_cast<std::size_t>(bulletNumber_) < bullets_.size()) {
-            host::GameObject& b = *bullets_[static_cast<std::size_t>(bulletNumber_)];
+        if (host::GameObject* next = bullets_.Next()) {
+            host::GameObject& b = *next;
             b.SetActive(false);
             glm::vec3 p = FiringPoint();
             p.z = random().Range(p.z - kBulletSpread, p.z + kBulletSpread);
@@ -223,7 +217,6 @@ void ShooterTester::Shoot(float delta) {
             b.SetActive(true);
             if (auto* flight = b.GetComponent<BulletBehaviour>()) flight->Shoot(GunType::Automatic);
         }
-        ++bulletNumber_;
     }
     shot_ = true;
     timeCount_ += delta;
@@ -251,10 +244,7 @@ void ShooterTester::FireSpecial(const Gun& gun) {
             idleTimer_ = kSpecialIdle;
             break;
         case GunType::Explosion:
-            if (spreadNumber_ >= kSpreadAmount) spreadNumber_ = 0;
-            if (static_cast<std::size_t>(spreadNumber_) < spreadBullets_.size())
-                EnableBullet(*spreadBullets_[static_cast<std::size_t>(spreadNumber_)], GunType::Explosion, false);
-            ++spreadNumber_;
+            if (host::GameObject* spread = spreadBullets_.Next()) EnableBullet(*spread, GunType::Explosion, false);
             idleTimer_ = kSpecialIdle;
             break;
         case GunType::Laser:
@@ -262,10 +252,7 @@ void ShooterTester::FireSpecial(const Gun& gun) {
             idleTimer_ = kLaserTime + kSpecialIdle;
             break;
         case GunType::Sweep:
-            if (pulseNumber_ >= kPulseAmount) pulseNumber_ = 0;
-            if (static_cast<std::size_t>(pulseNumber_) < pulses_.size())
-                EnableBullet(*pulses_[static_cast<std::size_t>(pulseNumber_)], GunType::Sweep, true);
-            ++pulseNumber_;
+            if (host::GameObject* pulse = pulses_.Next()) EnableBullet(*pulse, GunType::Sweep, true);
             idleTimer_ = kSpecialIdle;
             break;
         case GunType::Timer:
@@ -294,15 +281,15 @@ void ShooterTester::StopBoomTime(bool playSound) {
 }
 
 host::Sequence ShooterTester::MissileSalvo() {
-    const float step = time().deltaTime();
+    // A cadence rather than a wait: the frame of the start counts towards the first interval.
     const int salvo = ExtraMissilesExtra ? kExtraMissilesSalvo : kSalvo;
     float timer = 0;
     for (int fired = 0; fired < salvo;) {
-        timer += step;
+        timer += time().deltaTime();
         if (timer > kSalvoInterval) {
             timer = 0;
-            if (static_cast<std::size_t>(fired) < missiles_.size())
-                EnableBullet(*missiles_[static_cast<std::size_t>(fired)], GunType::Missile, true);
+            if (static_cast<std::size_t>(fired) < missiles_.items().size())
+                EnableBullet(*missiles_.items()[static_cast<std::size_t>(fired)], GunType::Missile, true);
             ++fired;
         }
         co_await host::NextFrame{};
@@ -339,15 +326,15 @@ void ShooterTester::HitOnPlayer() {
 
 host::Sequence ShooterTester::HitShield() {
     shieldBlinking_ = true;
-    const float step = time().deltaTime();
     const std::size_t lost = static_cast<std::size_t>(hitCount_);
-    for (float t = 0; t < kShieldDisplayTime; t += step) {
+    // The lost shield blinks each frame of its display time.
+    for (float t = 0; t < kShieldDisplayTime; t += time().deltaTime()) {
         ShowShield(lost, BlinkOn(blinkTimer_));
         co_await host::NextFrame{};
     }
     Show(HeartHitEffect, false);
     for (std::size_t i = 1; i < Shields.size(); ++i) ShowShield(i, static_cast<int>(i) < hitCount_);
-    for (float t = 0; t < kShieldSettleTime; t += step) co_await host::NextFrame{};
+    co_await host::WaitSeconds(time(), kShieldSettleTime);
     shieldBlinking_ = false;
     if (hitCount_ > 0) blinkShieldTimer_ = 1;
     hitShield_ = {};
@@ -355,8 +342,7 @@ host::Sequence ShooterTester::HitShield() {
 
 host::Sequence ShooterTester::Death() {
     if (UIController::Instance) UIController::Instance->PauseNow();
-    const float step = time().deltaTime();
-    for (float t = 0; t < kDeathDelay; t += step) co_await host::NextFrame{};
+    co_await host::WaitSeconds(time(), kDeathDelay);
     Show(HeartHitEffect, false);
     if (UIController::Instance) UIController::Instance->ShowRevive(false);
 }
@@ -374,34 +360,20 @@ void ShooterTester::ReviveAnswered(bool answer) {
 }
 
 void ShooterTester::HitDestroy(glm::vec3 position) {
-    if (explosionNumber_ > kExplosionAmount - 1) explosionNumber_ = 0;
-    if (static_cast<std::size_t>(explosionNumber_) < explosions_.size()) {
-        host::GameObject& e = *explosions_[static_cast<std::size_t>(explosionNumber_)];
+    if (host::GameObject* next = explosions_.Next()) {
+        host::GameObject& e = *next;
         e.SetActive(false);
         e.transform().SetPosition(position);
         e.SetActive(true);
         if (host::Animator* animator = e.GetComponent<host::Animator>()) animator->Play(kExplosionState, 0, 0);
         if (host::AudioSource* sound = e.GetComponent<host::AudioSource>()) sound->Play();
     }
-    ++explosionNumber_;
 }
 
 // ---- blink ------------------------------------------------------------------------------
 
 void ShooterTester::ShowBlinkMaterial(bool blink) {
-    host::Renderer* renderer = BlinkRenderer();
-    if (!renderer) return;
-    if (renderer != basicOwner_) {
-        basicOwner_ = renderer;
-        basicMaterial_ = renderer->sharedMaterial();
-        basicWasOwn_ = renderer->hasOwnMaterial();
-    }
-    const std::shared_ptr<host::Material>& wanted = blink ? blinkMaterial_ : basicMaterial_;
-    if (!wanted || renderer->sharedMaterial() == wanted) return;
-    if (!blink && basicWasOwn_)
-        renderer->SetMaterial(wanted);
-    else
-        renderer->SetSharedMaterial(wanted);
+    blinkSwap_.Show(BlinkRenderer(), blink);
 }
 
 // ---- a new try --------------------------------------------------------------------------
@@ -417,8 +389,8 @@ void ShooterTester::Reset() {
     if (ControlArea* area = controls()) area->ShotDone(true);
     idleTimer_ = kResetIdle;
     SetShields(false);
-    for (auto* pool : {&bullets_, &missiles_, &spreadBullets_, &pulses_})
-        for (host::GameObject* go : *pool) Spend(*go);
+    for (const RoundRobinPool* pool : {&bullets_, &missiles_, &spreadBullets_, &pulses_})
+        for (host::GameObject* go : pool->items()) Spend(*go);
     if (laser_) Spend(*laser_);
 }
 

@@ -3,6 +3,8 @@
 #include "host/core/Behaviour.hpp"
 #include "host/data/TemplateRef.hpp"
 #include "host/render/Material.hpp"
+#include "run/Blink.hpp"
+#include "run/RoundRobinPool.hpp"
 
 #include <glm/vec3.hpp>
 
@@ -47,7 +49,6 @@ public:
     static constexpr float kStartIdle = 2;            // basic gun silent after creation
     static constexpr float kResetIdle = 1;            // basic gun silent at the start of a try
     static constexpr float kBlinkRate = 0.33f;        // a blink of 1 lasts about 3 s
-    static constexpr float kBlinkFrequency = 60;
     static constexpr float kShieldDisplayTime = 3;
     static constexpr float kShieldSettleTime = 0.2f;
     static constexpr float kDeathDelay = 1;
@@ -100,13 +101,13 @@ public:
     float boomTimer() const { return boomTimer_; }
     bool shieldBlinking() const { return shieldBlinking_; }
     // The pool slot the next basic bullet comes from.
-    int bulletNumber() const { return bulletNumber_; }
-    const std::vector<host::GameObject*>& bullets() const { return bullets_; }
-    const std::vector<host::GameObject*>& missiles() const { return missiles_; }
-    const std::vector<host::GameObject*>& spreadBullets() const { return spreadBullets_; }
-    const std::vector<host::GameObject*>& pulses() const { return pulses_; }
+    int bulletNumber() const { return bullets_.taken(); }
+    const std::vector<host::GameObject*>& bullets() const { return bullets_.items(); }
+    const std::vector<host::GameObject*>& missiles() const { return missiles_.items(); }
+    const std::vector<host::GameObject*>& spreadBullets() const { return spreadBullets_.items(); }
+    const std::vector<host::GameObject*>& pulses() const { return pulses_.items(); }
     host::GameObject* laserCopy() const { return laser_; }
-    const std::vector<host::GameObject*>& explosions() const { return explosions_; }
+    const std::vector<host::GameObject*>& explosions() const { return explosions_.items(); }
 
 private:
     void Shoot(float delta);
@@ -119,27 +120,20 @@ private:
     glm::vec3 FiringPoint() const;
     host::Renderer* BlinkRenderer() const;
     ControlArea* controls() const;
-    void SpawnPool(const host::TemplateRef& t, int count, std::vector<host::GameObject*>& pool);
+    void SpawnPool(const host::TemplateRef& t, int count, RoundRobinPool& pool);
     host::Sequence MissileSalvo();
     host::Sequence ShieldStartDisplay();
     host::Sequence HitShield();
     host::Sequence Death();
 
-    std::vector<host::GameObject*> bullets_;
-    std::vector<host::GameObject*> explosions_;
-    std::vector<host::GameObject*> missiles_;
-    std::vector<host::GameObject*> spreadBullets_;
-    std::vector<host::GameObject*> pulses_;
+    RoundRobinPool bullets_;
+    RoundRobinPool explosions_;
+    RoundRobinPool missiles_;  // fired by their place in the salvo, not in turn
+    RoundRobinPool spreadBullets_;
+    RoundRobinPool pulses_;
     host::GameObject* laser_ = nullptr;
-    int bulletNumber_ = 0;
-    int explosionNumber_ = 0;
-    int spreadNumber_ = 0;
-    int pulseNumber_ = 0;
 
-    std::shared_ptr<host::Material> blinkMaterial_;
-    std::shared_ptr<host::Material> basicMaterial_;
-    host::Renderer* basicOwner_ = nullptr;  // the renderer basicMaterial_ was taken from
-    bool basicWasOwn_ = false;
+    BlinkMaterialSwap blinkSwap_;
 
     float timeCount_ = 0;
     bool shot_ = false;

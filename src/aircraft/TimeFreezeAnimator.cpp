@@ -2,7 +2,7 @@
 
 #include "host/anim/Animator.hpp"
 #include "host/core/Registry.hpp"
-#include "run/UIController.hpp"
+#include "run/RunFlags.hpp"
 
 namespace game {
 
@@ -11,7 +11,7 @@ HOST_REGISTER_COMPONENT(TimeFreezeAnimator);
 void TimeFreezeAnimator::Bind(host::Fields& f) { f("slowedAnimator", slowedAnimator); }
 
 void TimeFreezeAnimator::Update() {
-    const bool boomTime = UIController::Instance && UIController::Instance->BoomTime();
+    const bool boomTime = BoomTime();
     if (boomTime == effectOn) return;
     effectOn = boomTime;
     if (slowedAnimator) slowedAnimator->SetFloat("slowdown", effectOn ? kSlowed : 1.0f);

@@ -2,7 +2,7 @@
 
 #include "host/anim/Animator.hpp"
 #include "host/core/Registry.hpp"
-#include "run/UIController.hpp"
+#include "run/RunFlags.hpp"
 
 namespace game {
 
@@ -11,7 +11,7 @@ HOST_REGISTER_COMPONENT(TimeFreezeEffect);
 void TimeFreezeEffect::Bind(host::Fields& f) { f("effectAnimator", effectAnimator); }
 
 void TimeFreezeEffect::Update() {
-    const bool boomTime = UIController::Instance && UIController::Instance->BoomTime();
+    const bool boomTime = BoomTime();
     if (boomTime == effectOn) return;
     effectOn = boomTime;
     if (effectAnimator) effectAnimator->Play(effectOn ? "timeFreezeOn" : "timeFreezeOff");

@@ -1,10 +1,11 @@
 // The skyrush program: the game in a portrait window, or headless for tests, benchmarks and
 // screenshots.
-#include "app/AutoPlayer.hpp"
-#include "app/ContentCheck.hpp"
-#include "app/FrontEnd.hpp"
+#include "app/bot/AutoPlayer.hpp"
+#include "app/frontend/ContentCheck.hpp"
+#include "app/frontend/FrontEnd.hpp"
 #include "host/core/PrintableText.hpp"
 #include "host/data/Content.hpp"
+#include "host/data/ContentFormat.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -50,13 +51,26 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", options.dataDir, "Data folder (default $XDG_DATA_HOME/skyrush)");
     bool autoplay = false;
     cli.add_flag("--autoplay", autoplay, "A bot plays: through the start screen and the map into the next level");
+    std::string logLevel = "info";
+    cli.add_option("--log-level", logLevel, "Least important log lines shown: error, warning, info (default) or debug")
+        ->check(CLI::IsMember({"error", "warning", "info", "debug"}));
     std::string validateDir;
     CLI::Option* validate =
         cli.add_option("--validate", validateDir, "Check every scene, template and level of a content folder (default: "
                                                   "the game's own), then exit")
             ->expected(0, 1);
+    std::string formatDir;
+    CLI::Option* format = cli.add_option("--format-content", formatDir,
+                                         "Rewrite the JSON files of a content folder (default: the game's own) in the "
+                                         "canonical layout, then exit")
+                              ->expected(0, 1);
     CLI11_PARSE(cli, argc, argv);
 
+    options.logLevel = host::ParseLogLevel(logLevel).value_or(host::LogLevel::Info);
+
+    if (*format)
+        return host::ContentFormat::RunCommand(formatDir.empty() ? host::Content::DefaultDirectory()
+                                                                 : std::filesystem::path(formatDir));
     if (*validate) return Validate(validateDir.empty() ? host::Content::DefaultDirectory() : std::filesystem::path(validateDir));
 
     if (!size.empty()) {

@@ -3,6 +3,7 @@
 #include "host/core/Registry.hpp"
 #include "host/core/Time.hpp"
 #include "host/core/Transform.hpp"
+#include "run/RunFlags.hpp"
 
 namespace game {
 

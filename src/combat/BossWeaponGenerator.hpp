@@ -3,10 +3,10 @@
 
 namespace game {
 
-// The weapon boxes a boss level drops. Minimal for now: the wave controller resets it at a boss level's start.
+// The weapon boxes a boss level drops; the wave controller resets it at a boss level's start.
 class BossWeaponGenerator : public host::Behaviour {
 public:
-    // Back to the state of a fresh try (for now it only counts the resets).
+    // Back to the state of a fresh try; counts the resets.
     void Reset();
     int resets() const { return resets_; }
 

@@ -12,7 +12,7 @@
 #include "host/physics/Collider.hpp"
 #include "pickups/Block.hpp"
 #include "pickups/ScoreEffectController.hpp"
-#include "run/UIController.hpp"
+#include "run/RunFlags.hpp"
 
 namespace game {
 
@@ -21,16 +21,6 @@ void BulletBehaviour::Bind(host::Fields& f) {
     f("bulletSound", bulletSound);
     f("bulletAnimation", bulletAnimation);
     f("BulletExplosionAnimation", BulletExplosionAnimation);
-}
-
-bool BulletBehaviour::RunPaused() {
-    const UIController* ui = UIController::Instance;
-    return ui && ui->Paused();
-}
-
-bool BulletBehaviour::WaveAppearing() {
-    const UIController* ui = UIController::Instance;
-    return ui && ui->WaveAppearing();
 }
 
 void BulletBehaviour::Start() {
@@ -61,15 +51,8 @@ void BulletBehaviour::DestroyBullet(float waitTime) {
 }
 
 host::Sequence BulletBehaviour::DisableAfter(float time) {
-    const float step = this->time().deltaTime();
-    for (float timer = 0;;) {
-        if (timer >= time) {
-            gameObject().SetActive(false);
-            co_return;
-        }
-        if (!RunPaused()) timer += step;
-        co_await host::NextFrame{};
-    }
+    co_await host::WaitSecondsWhile(this->time(), time, [] { return !RunPaused(); });
+    gameObject().SetActive(false);
 }
 
 void BulletBehaviour::OnTriggerEnter(host::Collider& col) { ContactRule(col); }

@@ -55,9 +55,6 @@ protected:
     // takes this projectile's power once.
     void ContactRule(host::Collider& col);
 
-    static bool RunPaused();
-    static bool WaveAppearing();
-
 private:
     host::Sequence DisableAfter(float time);
 };

@@ -3,7 +3,7 @@
 #include "host/anim/Animator.hpp"
 #include "host/core/Registry.hpp"
 #include "host/core/Time.hpp"
-#include "run/UIController.hpp"
+#include "run/RunFlags.hpp"
 
 namespace game {
 
@@ -18,8 +18,7 @@ void EnemyAnimationControl::OnEnable() { waitTimer_ = WaitTimeBefeforeStart; }
 
 void EnemyAnimationControl::Update() {
     if (!animator_) return;
-    const UIController* ui = UIController::Instance;
-    if (ui && (ui->Paused() || ui->BoomTime())) {
+    if (RunPaused() || BoomTime()) {
         if (!paused_) {
             speed_ = animator_->Speed;
             animator_->Speed = 0;

@@ -17,7 +17,7 @@
 #include "pickups/ComboController.hpp"
 #include "pickups/ObjectSpawner.hpp"
 #include "pickups/ScoreEffectController.hpp"
-#include "run/UIController.hpp"
+#include "run/RunFlags.hpp"
 
 #include <cmath>
 
@@ -36,15 +36,7 @@ void EnemyBase::Bind(host::Fields& f) {
     f("CollectableProbability", CollectableProbability);
 }
 
-bool EnemyBase::RunPaused() {
-    const UIController* ui = UIController::Instance;
-    return ui && ui->Paused();
-}
-
-bool EnemyBase::Frozen() {
-    const UIController* ui = UIController::Instance;
-    return ui && (ui->Paused() || ui->BoomTime());
-}
+bool EnemyBase::Frozen() { return RunPaused() || BoomTime(); }
 
 void EnemyBase::Awake() {
     if (!Ship) Ship = &transform();
@@ -55,8 +47,8 @@ void EnemyBase::Awake() {
     health_ = GetComponentInChildren<game::Health>(true);
     wave_ = GetComponentInParent<WaveDetails>(true);
     if (PlaneRenderer) {
-        basicMaterial_ = PlaneRenderer->sharedMaterial();
-        blinkMaterial_ = std::make_shared<host::Material>(BlinkMaterial);
+        blinkSwap_.SetBlinkMaterial(BlinkMaterial);
+        blinkSwap_.Take(*PlaneRenderer);
     }
 }
 
@@ -71,7 +63,7 @@ void EnemyBase::Update() {
     if (Destroyed && ship.activeSelf()) ship.SetActive(false);
     if (PlaneRenderer && ship.activeSelf() && blinkTimer_ > 0) {
         blinkTimer_ -= dt;
-        ShowBlink(std::sin((1 - blinkTimer_) * kBlinkFrequency) < 0);
+        ShowBlink(BlinkOn(blinkTimer_));
         if (blinkTimer_ <= 0) ShowBlink(false);
     }
     StateTimer += dt;
@@ -82,8 +74,7 @@ void EnemyBase::Update() {
 }
 
 void EnemyBase::ShowBlink(bool blink) {
-    const std::shared_ptr<host::Material>& wanted = blink ? blinkMaterial_ : basicMaterial_;
-    if (wanted && PlaneRenderer->sharedMaterial() != wanted) PlaneRenderer->SetSharedMaterial(wanted);
+    blinkSwap_.Show(PlaneRenderer, blink);
 }
 
 void EnemyBase::Hit(float hitPower) {

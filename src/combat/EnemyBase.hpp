@@ -1,6 +1,7 @@
 #pragma once
 #include "host/core/Behaviour.hpp"
 #include "host/render/Material.hpp"
+#include "run/Blink.hpp"
 
 #include <glm/vec3.hpp>
 #include <memory>
@@ -24,7 +25,6 @@ class WaveDetails;
 class EnemyBase : public host::Behaviour {
 public:
     static constexpr float kHitFlashTime = 0.3f;
-    static constexpr float kBlinkFrequency = 60;
     static constexpr float kShakeTime = 0.4f;
     static constexpr float kShakeUp = 0.12f;
     static constexpr float kCoinBoostFactor = 1.2f;
@@ -75,7 +75,6 @@ public:
 protected:
     // The run is paused or in time freeze: enemies stand still.
     static bool Frozen();
-    static bool RunPaused();
 
 private:
     void DropCoins();
@@ -85,8 +84,7 @@ private:
     float maxHealth_ = 1;
     glm::vec3 startPosition_{0};
     WaveDetails* wave_ = nullptr;
-    std::shared_ptr<host::Material> basicMaterial_;
-    std::shared_ptr<host::Material> blinkMaterial_;
+    BlinkMaterialSwap blinkSwap_;
     float blinkTimer_ = 0;
     int resets_ = 0;
 };

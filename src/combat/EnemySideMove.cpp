@@ -4,7 +4,7 @@
 #include "host/core/Time.hpp"
 #include "host/core/Transform.hpp"
 #include "host/math/Math.hpp"
-#include "run/UIController.hpp"
+#include "run/RunFlags.hpp"
 
 namespace game {
 
@@ -15,9 +15,8 @@ void EnemySideMove::Bind(host::Fields& f) {
 }
 
 void EnemySideMove::Update() {
-    const UIController* ui = UIController::Instance;
-    if (ui && ui->Paused()) return;
-    SetSpeed = ui && ui->BoomTime() ? kFrozenSpeed : Speed;
+    if (RunPaused()) return;
+    SetSpeed = BoomTime() ? kFrozenSpeed : Speed;
     const float dt = time().deltaTime();
     timer_ += dt;
     pos_ = host::math::PingPong(timer_ * SetSpeed, MoveLength) - MoveLength / 2;

@@ -10,6 +10,7 @@
 #include "host/physics/Collider.hpp"
 
 #include <algorithm>
+#include "run/RunFlags.hpp"
 
 namespace game {
 

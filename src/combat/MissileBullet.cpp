@@ -13,6 +13,7 @@
 #include "levels/WaveController.hpp"
 
 #include <glm/geometric.hpp>
+#include "run/RunFlags.hpp"
 
 namespace game {
 

@@ -3,12 +3,12 @@
 #include "host/core/Registry.hpp"
 #include "host/core/Time.hpp"
 #include "host/core/Transform.hpp"
-#include "run/UIController.hpp"
+#include "run/RunFlags.hpp"
 
 namespace game {
 
 void SpreadBullet::Update() {
-    if (UIController::Instance && UIController::Instance->Paused()) return;
+    if (RunPaused()) return;
     transform().Translate(glm::vec3(-kSpeed * time().deltaTime(), 0, 0));
 }
 

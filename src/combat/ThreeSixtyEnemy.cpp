@@ -5,7 +5,7 @@
 #include "host/core/Time.hpp"
 #include "host/core/Transform.hpp"
 #include "levels/WaveController.hpp"
-#include "run/UIController.hpp"
+#include "run/RunFlags.hpp"
 
 namespace game {
 
@@ -24,7 +24,7 @@ void ThreeSixtyEnemy::OnEnable() {
 void ThreeSixtyEnemy::Update() {
     EnemyBase::Update();
     if (Frozen() || Destroyed) return;
-    if (UIController::Instance && UIController::Instance->WaveAppearing()) {
+    if (WaveAppearing()) {
         DestroyEnemy();
         return;
     }

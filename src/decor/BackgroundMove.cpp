@@ -4,6 +4,7 @@
 #include "host/core/Random.hpp"
 #include "host/core/Registry.hpp"
 #include "host/core/Time.hpp"
+#include "run/RunFlags.hpp"
 #include "run/UIController.hpp"
 
 namespace game {
@@ -31,7 +32,7 @@ void BackgroundMove::FixedUpdate() {
                             (ui->StartScreen && ui->StartScreen->activeInHierarchy());
         if (ui->Paused() && !behindScreen) return;
     }
-    float factor = (UIController::Instance && UIController::Instance->BoomTime()) ? 0.3f : 1.0f;
+    float factor = BoomTime() ? 0.3f : 1.0f;
     host::Transform& t = transform();
     glm::vec3 p = t.localPosition();
     p.x -= time().fixedDeltaTime() * speed * factor;

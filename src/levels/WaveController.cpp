@@ -21,6 +21,7 @@
 #include "pickups/EndlessColorChanger.hpp"
 #include "run/AudioSwicher.hpp"
 #include "run/CommonNote.hpp"
+#include "run/RunFlags.hpp"
 #include "run/UIController.hpp"
 #include "services/CustomAnalytics.hpp"
 #include "services/GameCenter.hpp"
@@ -36,10 +37,6 @@ namespace game {
 WaveController* WaveController::Instance = nullptr;
 
 namespace {
-
-bool Flag(bool (UIController::*flag)() const) {
-    return UIController::Instance && (UIController::Instance->*flag)();
-}
 
 void Play(host::AudioSource* source) {
     if (source) source->Play();
@@ -78,7 +75,7 @@ void WaveController::Awake() {
     if (!LevelList.empty()) {
         std::vector<std::string> errors;
         std::vector<WaveLevel> loaded = LevelLoader::Load(engine().Get<host::Content>(), LevelList, transform(), errors);
-        for (const std::string& e : errors) log().Write(e);
+        for (const std::string& e : errors) log().Write(host::LogLevel::Error, e);
         for (WaveLevel& level : loaded) Levels.push_back(std::move(level));
     }
 
@@ -175,8 +172,8 @@ int WaveController::StoredTries() const {
 // ---- the frame -------------------------------------------------------------------------
 
 void WaveController::Update() {
-    if (Flag(&UIController::Paused) || Flag(&UIController::WaveAppearing) || BossMode) return;
-    const float freeze = Flag(&UIController::BoomTime) ? 0.3f : 1.0f;
+    if (RunPaused() || WaveAppearing() || BossMode) return;
+    const float freeze = BoomTime() ? 0.3f : 1.0f;
     Distance += Speed / 3.25f * time().deltaTime() * freeze * DistanceSpeed;
     if (currentLevelNumber() != 0) UpdateRandomObjects();
 }
@@ -305,17 +302,13 @@ void WaveController::StartBoss() {
 }
 
 host::Sequence WaveController::SlideIn(float waitBeforeStart) {
-    const float step = time().deltaTime();
-    float timer = 0;
-    while (timer < waitBeforeStart) {
-        if (!Flag(&UIController::Paused)) timer += step;
-        co_await host::NextFrame{};
-    }
+    co_await host::WaitSecondsWhile(time(), waitBeforeStart, [] { return !RunPaused(); });
     const glm::vec3 origin = SlideOrigin();
-    timer = 0;
+    // The slide itself moves the wave each frame the run is not paused.
+    float timer = 0;
     while (timer < WaveAppearTime) {
-        if (!Flag(&UIController::Paused)) {
-            timer += step;
+        if (!RunPaused()) {
+            timer += time().deltaTime();
             if (UIController::Instance) UIController::Instance->SetWaveAppearing(timer < WaveAppearTime - 0.5f);
             if (currentWave_)
                 currentWave_->transform().SetLocalPosition(host::math::Lerp(origin, glm::vec3(0), timer / WaveAppearTime));

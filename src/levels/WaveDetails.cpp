@@ -6,7 +6,7 @@
 #include "host/core/Time.hpp"
 #include "levels/WaveController.hpp"
 #include "pickups/Block.hpp"
-#include "run/UIController.hpp"
+#include "run/RunFlags.hpp"
 
 namespace game {
 
@@ -54,13 +54,12 @@ void WaveDetails::ResetShownAnimations() {
 }
 
 void WaveDetails::Update() {
-    const UIController* ui = UIController::Instance;
-    if (ui && (ui->Paused() || ui->WaveAppearing())) return;
+    if (RunPaused() || WaveAppearing()) return;
     if (Wave.IsBoss) return;  // brought in by the controller's slide-in, then it stays put
     WaveController* waves = WaveController::Instance;
     if (!waves) return;
 
-    const float freeze = ui && ui->BoomTime() ? 0.3f : 1.0f;
+    const float freeze = BoomTime() ? 0.3f : 1.0f;
     transform().Translate({-waves->Speed * time().deltaTime() * freeze, 0, 0}, host::Space::Self);
 
     const float x = transform().localPosition().x;

@@ -4,8 +4,7 @@
 namespace game {
 
 // A breakable block among the waves. The run controller pauses it with the heavy objects.
-// For now it knows its wooden kind and counts the hits it takes; the break with its score,
-// sound and hidden pickup is still to come.
+// It knows its wooden kind and counts the hits it takes.
 class Block : public host::Behaviour {
 public:
     bool Wooden = false;

@@ -8,6 +8,7 @@
 #include "host/physics/Collider.hpp"
 #include "levels/WaveController.hpp"
 #include "persistence/SaveGame.hpp"
+#include "run/RunFlags.hpp"
 #include "run/UIController.hpp"
 
 namespace game {
@@ -32,7 +33,7 @@ void CheckpointTrigger::OnTriggerEnter(host::Collider& other) {
 }
 
 void CheckpointTrigger::Update() {
-    if (hit_ || (UIController::Instance && UIController::Instance->Paused())) return;
+    if (hit_ || RunPaused()) return;
     const PlayerRoot* plane = PlayerRoot::Instance;
     if (!plane) return;
     const host::Transform& ship = plane->Ship ? *plane->Ship : plane->transform();
@@ -56,8 +57,7 @@ void CheckpointTrigger::Pass() {
 }
 
 host::Sequence CheckpointTrigger::PutAway(float wait) {
-    const float step = time().deltaTime();
-    for (float t = 0; t < wait; t += step) co_await host::NextFrame{};
+    co_await host::WaitSeconds(time(), wait);
     if (Root) Root->transform().SetPosition({100, 0, 0});
     if (host::Transform* parent = transform().parent()) parent->gameObject().SetActive(false);
 }

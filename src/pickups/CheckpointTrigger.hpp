@@ -11,9 +11,8 @@ namespace game {
 
 // A line across the course that lights up when the plane passes it; the level's end line
 // completes the level. The plane passes it by touching its trigger collider, or by being
-// beyond it in x (which catches a plane that crossed between two contacts). Minimal for now
-// in one way: the line's kind is its own Type field, to be read from its distance label once
-// the labels exist.
+// beyond it in x (which catches a plane that crossed between two contacts). The line's kind
+// is its own Type field.
 class CheckpointTrigger : public host::Behaviour {
 public:
     static constexpr float EndLineWait = 1.0f;

@@ -3,9 +3,8 @@
 
 namespace game {
 
-// A coin, a flying coin bundle or a special-gun pickup. Minimal for now: it holds the value
-// the wave controller gives it; collecting, magnet flight and the gun kinds come with the
-// pickups.
+// A coin, a flying coin bundle or a special-gun pickup: it holds the value the wave
+// controller gives it.
 class CollectableCoin : public host::Behaviour {
 public:
     int Value = 10;

@@ -3,7 +3,7 @@
 #include "host/core/Registry.hpp"
 #include "host/core/Time.hpp"
 #include "levels/WaveController.hpp"
-#include "run/UIController.hpp"
+#include "run/RunFlags.hpp"
 
 namespace game {
 
@@ -21,7 +21,7 @@ int ComboController::Combo() {
 }
 
 void ComboController::Update() {
-    if (UIController::Instance && UIController::Instance->Paused()) return;
+    if (RunPaused()) return;
     if (comboTimer_ <= 0) return;
     comboTimer_ -= time().deltaTime();
     if (comboTimer_ > 0) return;

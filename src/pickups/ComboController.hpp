@@ -4,8 +4,7 @@
 namespace game {
 
 // The kill combo: kills inside a sliding 2.5 s window count up, and when the window closes on
-// two or more kills the stage's combo score grows by 10 a kill. The rated caption that
-// announces a closed combo is still to come with the pop-ups.
+// two or more kills the stage's combo score grows by 10 a kill.
 class ComboController : public host::Behaviour {
 public:
     static ComboController* Instance;

@@ -3,9 +3,8 @@
 
 namespace game {
 
-// Fades the scene to the colour theme of the level being played. Minimal for now: it keeps
-// the theme asked for and the fade start; the theme table, backgrounds and the fade itself
-// come with the colour themes.
+// The colour theme of the level being played: it keeps the theme asked for and the moment
+// the fade to it started.
 class EndlessColorChanger : public host::Behaviour {
 public:
     // Fade to theme i; asking for the theme in use changes nothing.

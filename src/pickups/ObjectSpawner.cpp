@@ -7,7 +7,7 @@
 #include "levels/WaveDetails.hpp"
 #include "persistence/SaveGame.hpp"
 #include "pickups/CollectableCoin.hpp"
-#include "run/UIController.hpp"
+#include "run/RunFlags.hpp"
 
 namespace game {
 
@@ -18,12 +18,12 @@ void ObjectSpawner::Bind(host::Fields& f) { f("Collectable", Collectable); }
 void ObjectSpawner::Awake() {
     Instance = this;
     if (!Collectable) return;
-    spawnShooters_.reserve(kPoolSize);
+    spawnShooters_.Reserve(kPoolSize);
     for (int i = 0; i < kPoolSize; ++i) {
         host::GameObject* coin = host::Spawn(Collectable, transform());
         if (!coin) return;  // unknown template: logged by Spawn
         coin->SetActive(false);
-        spawnShooters_.push_back(coin);
+        spawnShooters_.Add(*coin);
     }
 }
 
@@ -37,11 +37,10 @@ void ObjectSpawner::ShootCoin(const EnemyBase& enemy) {
 }
 
 void ObjectSpawner::ShootCoin(glm::vec3 position, host::Transform* setParent) {
-    if (UIController::Instance && UIController::Instance->Paused()) return;
+    if (RunPaused()) return;
     ++shots_;
     if (spawnShooters_.empty()) return;
-    if (++shootCounter_ >= static_cast<int>(spawnShooters_.size())) shootCounter_ = 0;
-    host::GameObject& coin = *spawnShooters_[static_cast<std::size_t>(shootCounter_)];
+    host::GameObject& coin = *spawnShooters_.Next();
     coin.SetActive(false);
     coin.transform().SetParent(setParent, true);
     coin.transform().SetPosition(position);

@@ -1,6 +1,7 @@
 #pragma once
 #include "host/core/Behaviour.hpp"
 #include "host/data/TemplateRef.hpp"
+#include "run/RoundRobinPool.hpp"
 
 #include <glm/vec3.hpp>
 #include <vector>
@@ -9,9 +10,8 @@ namespace game {
 
 class EnemyBase;
 
-// Drops coins from a pool of 20 copies of the coin template, used in turn. For now a dropped
-// coin appears at once at full size; the pop-out flight, the collider switched on at its end
-// and the health-bar sound come with the pickups.
+// Drops coins from a pool of 20 copies of the coin template, used in turn. A dropped coin
+// appears at once at full size.
 class ObjectSpawner : public host::Behaviour {
 public:
     static ObjectSpawner* Instance;
@@ -31,11 +31,10 @@ public:
 
     // Coins dropped since creation.
     int shots() const { return shots_; }
-    const std::vector<host::GameObject*>& coins() const { return spawnShooters_; }
+    const std::vector<host::GameObject*>& coins() const { return spawnShooters_.items(); }
 
 private:
-    std::vector<host::GameObject*> spawnShooters_;
-    int shootCounter_ = -1;
+    RoundRobinPool spawnShooters_;
     int shots_ = 0;
 };
 

@@ -5,9 +5,8 @@
 
 namespace game {
 
-// The floating score numbers and the "critical" label. For now it keeps the last pop-up
-// asked for and how many there were; the pool of text objects and their animation come
-// with the score effects.
+// The floating score numbers and the "critical" label: it keeps the last pop-up asked for
+// and how many there were.
 class ScoreEffectController : public host::Behaviour {
 public:
     static ScoreEffectController* Instance;

@@ -3,7 +3,8 @@
 
 namespace game {
 
-// The panel announcing a collected special gun. Its showing and texts are still to come.
+// The panel announcing a collected special gun: a marker the scene data places; it has no
+// behaviour of its own.
 class SpecialCollected : public host::Behaviour {};
 
 }  // namespace game

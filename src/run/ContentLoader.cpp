@@ -2,6 +2,7 @@
 
 #include "host/core/Registry.hpp"
 #include "host/core/Scene.hpp"
+#include "host/core/Show.hpp"
 #include "host/core/Time.hpp"
 #include "host/data/SceneLoader.hpp"
 #include "host/render/Renderer.hpp"
@@ -26,7 +27,7 @@ void ContentLoader::Start() {
 
 void ContentLoader::ShowHomeButtons(bool show) {
     for (host::GameObject* button : HomeButtons)
-        if (button) button->SetActive(show);
+        host::Show(button, show);
 }
 
 void ContentLoader::Update() {

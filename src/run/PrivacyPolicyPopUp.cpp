@@ -37,8 +37,7 @@ void PrivacyPolicyPopUp::Update() {
 }
 
 host::Sequence PrivacyPolicyPopUp::CloseAndShowStart() {
-    const float step = time().deltaTime();
-    for (float t = 0; t < kCloseDelay; t += step) co_await host::NextFrame{};
+    co_await host::WaitSeconds(time(), kCloseDelay);
     if (UIController* ui = UIController::Instance; ui && ui->StartScreen) ui->StartScreen->SetActive(true);
     gameObject().SetActive(false);
 }

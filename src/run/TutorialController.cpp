@@ -3,6 +3,7 @@
 #include "aircraft/GunController.hpp"
 #include "host/audio/AudioSource.hpp"
 #include "host/core/Registry.hpp"
+#include "host/core/Show.hpp"
 #include "host/core/Time.hpp"
 #include "host/ui/MethodRegistry.hpp"
 #include "levels/WaveController.hpp"
@@ -18,9 +19,7 @@ void TutorialController::Bind(host::Fields& f) {
     f("UpgradedInfo", UpgradedInfo);
 }
 
-void TutorialController::Show(host::GameObject* go, bool shown) {
-    if (go) go->SetActive(shown);
-}
+void TutorialController::Show(host::GameObject* go, bool shown) { host::Show(go, shown); }
 
 void TutorialController::PlaySound() {
     if (audio_) audio_->Play();

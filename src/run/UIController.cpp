@@ -13,6 +13,7 @@
 #include "host/core/Engine.hpp"
 #include "host/core/Log.hpp"
 #include "host/core/Registry.hpp"
+#include "host/core/Show.hpp"
 #include "host/core/Time.hpp"
 #include "host/data/Spawn.hpp"
 #include "host/input/Input.hpp"
@@ -57,9 +58,7 @@ bool BoomTime() { return UIController::Instance && UIController::Instance->BoomT
 
 namespace {
 
-void Show(host::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
+using host::Show;
 
 host::GameObject* ParentOf(const host::Component* c) {
     if (!c) return nullptr;
@@ -336,7 +335,7 @@ void UIController::PauseHeavyObjects(bool pausing) {
 host::Sequence UIController::CloseStart() {
     if (LoadingScreen::Instance) LoadingScreen::Instance->ShowEffect();
     Show(StartScreen, false);
-    for (float t = 0; t < 0.4f; t += time().deltaTime()) co_await host::NextFrame{};
+    co_await host::WaitSeconds(time(), 0.4f);
     WaveController* waves = WaveController::Instance;
     const LevelStorage::LevelDetails* first = waves ? waves->GetLevelDetails(0) : nullptr;
     if (first && first->LevelScore <= 0) {
@@ -357,7 +356,7 @@ host::Sequence UIController::CloseStart() {
 
 void UIController::OpenLevel(int levelNumber) {
     if (!LevelInList(levelNumber)) {
-        log().Info("UIController: OpenLevel({}) ignored: no such level", levelNumber);
+        log().Warning("UIController: OpenLevel({}) ignored: no such level", levelNumber);
         return;
     }
     if (SaveGame::Instance) SaveGame::Instance->CurrentLevel = levelNumber;
@@ -373,7 +372,7 @@ void UIController::DoStart() {
 }
 
 host::Sequence UIController::WaitAndStartLevel() {
-    for (float t = 0; t < 0.3f; t += time().deltaTime()) co_await host::NextFrame{};
+    co_await host::WaitSeconds(time(), 0.3f);
     Show(EndPopUp, false);
     Show(IngameLayout, true);
     paused_ = false;
@@ -399,22 +398,11 @@ void UIController::ShowLevelStartInfo() {
 }
 
 host::Sequence UIController::ShowTutorial() {
-    const float step = time().deltaTime();
     Show(TutoFinger, false);
-    float timer = 0;
-    while (timer < 1.35f) {
-        co_await host::NextFrame{};
-        timer += step;
-    }
+    co_await host::WaitSeconds(time(), 1.35f);
     Show(TutoFinger, true);
-    timer = 0;
     host::Input& input = engine().Get<host::Input>();
-    while (true) {
-        co_await host::NextFrame{};
-        if (input.GetPointerHeld(0)) break;
-        timer += step;
-        if (timer >= 2.3f) break;
-    }
+    co_await host::WaitSecondsOrUntil(time(), 2.3f, [&input] { return input.GetPointerHeld(0); });
     Show(TutoFinger, false);
 }
 
@@ -458,8 +446,7 @@ void UIController::OpenLevelSelection(bool failed) {
 void UIController::OpenLevelSelectionAfter(float seconds) { StartSequence(WaitAndOpenLevelSelection(seconds)); }
 
 host::Sequence UIController::WaitAndOpenLevelSelection(float seconds) {
-    const float step = time().deltaTime();
-    for (float t = 0; t < seconds; t += step) co_await host::NextFrame{};
+    co_await host::WaitSeconds(time(), seconds);
     PauseNow();
     OpenLevelSelection(false);
 }
@@ -506,7 +493,7 @@ void UIController::LevelCompleted() {
 }
 
 host::Sequence UIController::OpenVictory() {
-    for (float t = 0; t < 1.25f; t += time().deltaTime()) co_await host::NextFrame{};
+    co_await host::WaitSeconds(time(), 1.25f);
     if (IsShown(MapScreen)) co_return;
     Show(VictoryPopUp, true);
     ShowTripler();

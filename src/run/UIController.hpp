@@ -1,5 +1,6 @@
 #pragma once
 #include "host/core/Behaviour.hpp"
+#include "host/core/Show.hpp"
 #include "host/data/TemplateRef.hpp"
 #include "screens/MenuTreasurePopUpController.hpp"
 
@@ -134,7 +135,7 @@ private:
     void ApplyStoredVolumes();
     void RefreshCounters();
     void HandleBackWhilePaused();
-    bool IsShown(const host::GameObject* go) const { return go && go->activeInHierarchy(); }
+    bool IsShown(const host::GameObject* go) const { return host::Shown(go); }
     bool ReviveShown() const;
     bool LevelInList(int level) const;
 

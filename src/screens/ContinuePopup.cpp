@@ -4,6 +4,7 @@
 #include "host/audio/AudioSource.hpp"
 #include "host/core/Log.hpp"
 #include "host/core/Registry.hpp"
+#include "host/core/Show.hpp"
 #include "host/core/Time.hpp"
 #include "host/ui/MethodRegistry.hpp"
 #include "levels/WaveController.hpp"
@@ -14,9 +15,6 @@
 namespace game {
 
 namespace {
-void SetShown(host::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
 bool VideoReady() {
     return AdsIntegration::Instance && AdsIntegration::Instance->IsRewardVideoAvailable("DefaultRewardedVideo");
 }
@@ -34,8 +32,8 @@ void ContinuePopup::Bind(host::Fields& f) {
 }
 
 void ContinuePopup::Show(bool disableContinueAd) {
-    SetShown(ReviveGroup, !disableContinueAd);
-    SetShown(AlternativeGroup, disableContinueAd);
+    host::Show(ReviveGroup, !disableContinueAd);
+    host::Show(AlternativeGroup, disableContinueAd);
     gameObject().SetActive(true);
 }
 
@@ -47,19 +45,19 @@ void ContinuePopup::OnEnable() {
     if (!save) return;
     if (save->CurrentLevel == 0) {
         log().Info("Tutorial");
-        SetShown(TutorialContinue, true);
-        SetShown(VideoImage, false);
+        host::Show(TutorialContinue, true);
+        host::Show(VideoImage, false);
         return;
     }
-    SetShown(TutorialContinue, false);
-    SetShown(VideoImage, true);
+    host::Show(TutorialContinue, false);
+    host::Show(VideoImage, true);
     --save->ResetCounter;
     if (VideoReady() && save->ResetCounter >= 0) {
-        SetShown(Gameover, false);
-        SetShown(ContinueObj, true);
+        host::Show(Gameover, false);
+        host::Show(ContinueObj, true);
     } else {
-        SetShown(Gameover, true);
-        SetShown(ContinueObj, false);
+        host::Show(Gameover, true);
+        host::Show(ContinueObj, false);
         if (UIController::Instance) UIController::Instance->ShowTripler();
     }
 }
@@ -76,7 +74,7 @@ void ContinuePopup::ShowAdButton() {
         return;
     }
     Tripler = false;
-    if (VideoReady()) log().Info("ContinuePopup: the rewarded video cannot be shown: no ad service connected");
+    if (VideoReady()) log().Warning("ContinuePopup: the rewarded video cannot be shown: no ad service connected");
 }
 
 void ContinuePopup::ButtonMultiply() {
@@ -115,8 +113,7 @@ void ContinuePopup::ClosePopUp() {
 }
 
 host::Sequence ContinuePopup::WaitAndHide() {
-    const float step = time().deltaTime();
-    for (float t = 0; t < kCloseDelay; t += step) co_await host::NextFrame{};
+    co_await host::WaitSeconds(time(), kCloseDelay);
     if (UIController* ui = UIController::Instance) {
         if (ui->TriplerAnimator) ui->TriplerAnimator->gameObject().SetActive(false);
         if (ui->PauseBut) ui->PauseBut->SetActive(true);

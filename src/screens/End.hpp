@@ -7,9 +7,8 @@ class Animator;
 
 namespace game {
 
-// The end panel over the map: the hangar and upgrade buttons. For now it opens and closes
-// with its animator and saves the record on its first showing after a passed try; the coin
-// balance, the upgrade buttons and the plane list are still to come.
+// The end panel over the map, with the hangar and upgrade buttons: it opens and closes with
+// its animator and saves the record on its first showing after a passed try.
 class End : public host::Behaviour {
 public:
     bool FailedScreen = false;

@@ -4,8 +4,8 @@
 
 namespace game {
 
-// The level map. For now a plain list: one button per level of the wave controller, each
-// opening its level. Cards, stars, unlocking and scrolling are still to come.
+// The level map: a plain list, one button per level of the wave controller, each opening
+// its level.
 class MapScreen : public host::Behaviour {
 public:
     host::TemplateRef LevelButtonTemplate;  // holds a LevelButton

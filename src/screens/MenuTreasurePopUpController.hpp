@@ -5,8 +5,7 @@ namespace game {
 
 enum class TreasureState : int { Opening = 0, WatchAd = 1, NotificationQuestion = 2 };
 
-// The treasure pop-up. For now it takes its state and closes; the opening, the coin payout
-// and the video offer are still to come.
+// The treasure pop-up: it takes its state and closes.
 class MenuTreasurePopUpController : public host::Behaviour {
 public:
     void SetState(TreasureState state) { state_ = state; }

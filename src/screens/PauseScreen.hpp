@@ -10,8 +10,7 @@ class Text;
 namespace game {
 
 // The settings panel: music and sound-effect switches, stored at once under "MusicOn" and
-// "EffectsOn". The cloud switch, the language and privacy buttons and the version line are
-// still to come.
+// "EffectsOn".
 class PauseScreen : public host::Behaviour {
 public:
     host::Image* MusicImage = nullptr;

@@ -3,8 +3,7 @@
 
 namespace game {
 
-// The hangar's plane browser. For now it opens and closes; browsing, buying and selecting
-// planes are still to come.
+// The hangar's plane browser: it opens and closes.
 class PlaneSelector : public host::Behaviour {
 public:
     void ButtonOpen();

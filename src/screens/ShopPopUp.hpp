@@ -3,8 +3,7 @@
 
 namespace game {
 
-// The shop pop-up. For now it opens and closes; the balance, the offers and the treasure
-// video are still to come.
+// The shop pop-up: it opens and closes.
 class ShopPopUp : public host::Behaviour {
 public:
     void ButtonClose();

@@ -3,6 +3,7 @@
 #include "host/anim/Animator.hpp"
 #include "host/audio/AudioSource.hpp"
 #include "host/core/Registry.hpp"
+#include "host/core/Show.hpp"
 #include "host/core/Time.hpp"
 #include "host/input/Input.hpp"
 #include "host/math/Math.hpp"
@@ -22,12 +23,7 @@ namespace game {
 
 namespace {
 
-void Show(host::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
-void Show(host::Text* text, bool on) {
-    if (text) text->gameObject().SetActive(on);
-}
+using host::Show;
 void Play(host::AudioSource* source) {
     if (source) source->Play();
 }
@@ -84,12 +80,11 @@ void VictoryScreen::OnEnable() {
     if (ScoreText) ScoreText->SetText("000");
     moneyTimer_ = 0;
     money_ = 0;
-    timer_ = 0;
     tappedBoost_ = 1;
     closing_ = false;
-    step_ = boss ? 3 : -1;
     Show(ContinueButton, false);
     Show(ContinueButtonBoss, false);
+    StartSequence(Count(boss));
 }
 
 void VictoryScreen::ShowNumber(int value) {
@@ -116,67 +111,84 @@ void VictoryScreen::CheckStars() {
         if (!stars_[i] && thresholds[i] < money_) EarnStar(i);
 }
 
-void VictoryScreen::Update() {
-    if (step_ > 4) return;
-    const float dt = time().deltaTime();
+// Each frame of the count: a tap hurries the rest of it, the pause clock runs and the stars
+// the count has passed so far light up.
+void VictoryScreen::Tick() {
     if (tappedBoost_ == 1 && engine().Get<host::Input>().GetPointerDown(0)) tappedBoost_ = 2;
-    timer_ += dt * Speed * static_cast<float>(tappedBoost_);
+    timer_ += time().deltaTime() * Speed * static_cast<float>(tappedBoost_);
     CheckStars();
-    if (timer_ <= 0.5f) return;
-    timer_ = 0;
-    RunStep(dt);
 }
 
-void VictoryScreen::RunStep(float dt) {
+// A pause between two steps: the pause clock starts at `from` and the next step comes in the
+// first frame in which it has passed 0.5.
+host::Sequence VictoryScreen::Pause(float from) {
+    timer_ = from;
+    do {
+        co_await host::NextFrame{};
+        Tick();
+    } while (timer_ <= 0.5f);
+    timer_ = 0;
+}
+
+// Counts the shown figure from `from` to `to`, one frame at a time, in 1 / rate seconds; the
+// first frame of the count is the frame its pause ended in.
+host::Sequence VictoryScreen::CountUp(int from, int to, float rate) {
+    for (;;) {
+        moneyTimer_ += time().deltaTime() * rate;
+        money_ = static_cast<int>(host::math::Lerp(static_cast<float>(from), static_cast<float>(to), moneyTimer_));
+        ShowNumber(money_);
+        if (RullutusAudio && !RullutusAudio->isPlaying()) {
+            RullutusAudio->Pitch = moneyTimer_ + 0.6f;
+            RullutusAudio->Play();
+        }
+        if (moneyTimer_ >= 1) break;
+        co_await host::NextFrame{};
+        Tick();
+    }
+    Play(ScrollAudio);
+    money_ = to;
+    ShowNumber(money_);
+}
+
+host::Sequence VictoryScreen::Count(bool boss) {
     WaveController* waves = WaveController::Instance;
     const int score = waves ? waves->StageScore : 0;
     const int combo = waves ? waves->StageComboScore : 0;
-    switch (step_) {
-        case 0:  // the score counts up
-        case 2: {  // the combo bonus counts on
-            moneyTimer_ += step_ == 0 ? dt * 0.5f : dt;
-            const int from = step_ == 0 ? 0 : score;
-            const int to = step_ == 0 ? score : score + combo;
-            money_ = static_cast<int>(host::math::Lerp(static_cast<float>(from), static_cast<float>(to), moneyTimer_));
-            ShowNumber(money_);
-            if (RullutusAudio && !RullutusAudio->isPlaying()) {
-                RullutusAudio->Pitch = moneyTimer_ + 0.6f;
-                RullutusAudio->Play();
-            }
-            if (moneyTimer_ < 1) {
-                timer_ = 0.51f;
-                return;  // stays on this step
-            }
-            Play(ScrollAudio);
-            money_ = to;
-            ShowNumber(money_);
-            timer_ = step_ == 0 ? -0.33f : -0.2f;
-            break;
-        }
-        case 1:
-            Show(ComboHeaderText, true);
-            Show(ComboText, true);
-            if (ComboText) ComboText->SetText(fmt::format("+{}", combo));
-            Play(ComboAudio);
-            moneyTimer_ = 0;
-            timer_ = 0.1f;
-            break;
-        case 3: {
-            bool noHits = waves && waves->StageHitCounter == 0;
-            Show(NoHitsObj, noHits);
-            if (noHits && SaveGame::Instance) SaveGame::Instance->Money += 200;
-            Show(ContinueButtonBoss, true);
-            Show(ContinueButton, true);
-            if (BonusAudio) {
-                BonusAudio->Pitch = 1;
-                BonusAudio->Play();
-            }
-            break;
-        }
-        default:
-            break;
+    if (!boss) {
+        step_ = -1;
+        co_await Pause(0);
+        step_ = 0;  // the score counts up
+        co_await Pause(0);
+        co_await CountUp(0, score, 0.5f);
+        step_ = 1;  // the combo bonus shows
+        co_await Pause(-0.33f);
+        Show(ComboHeaderText, true);
+        Show(ComboText, true);
+        if (ComboText) ComboText->SetText(fmt::format("+{}", combo));
+        Play(ComboAudio);
+        moneyTimer_ = 0;
+        step_ = 2;  // and counts on
+        co_await Pause(0.1f);
+        co_await CountUp(score, score + combo, 1);
+        step_ = 3;
+        co_await Pause(-0.2f);
+    } else {
+        step_ = 3;
+        co_await Pause(0);
     }
-    ++step_;
+    // The bonuses and the way on.
+    bool noHits = waves && waves->StageHitCounter == 0;
+    Show(NoHitsObj, noHits);
+    if (noHits && SaveGame::Instance) SaveGame::Instance->Money += 200;
+    Show(ContinueButtonBoss, true);
+    Show(ContinueButton, true);
+    if (BonusAudio) {
+        BonusAudio->Pitch = 1;
+        BonusAudio->Play();
+    }
+    step_ = 4;
+    co_await Pause(0);
+    step_ = 5;
 }
 
 void VictoryScreen::CloseButton() {
@@ -195,8 +207,7 @@ void VictoryScreen::DoClose() {
 }
 
 host::Sequence VictoryScreen::WaitAndOpenMap() {
-    const float step = time().deltaTime();
-    for (float t = 0; t < kCloseDelay; t += step) co_await host::NextFrame{};
+    co_await host::WaitSeconds(time(), kCloseDelay);
     if (UIController* ui = UIController::Instance) {
         ui->PauseNow();
         ui->OpenLevelSelection(false);

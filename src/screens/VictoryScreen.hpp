@@ -16,8 +16,7 @@ namespace game {
 // The victory panel: when it shows, the level's best figures are kept; then it counts the
 // stage score up, lights a star (and pays 100 coins) for each threshold passed, adds the
 // combo bonus, pays 200 for a stage without hits and shows its continue buttons. A tap
-// makes the pauses between the steps twice as short. Closing it returns to the map. The
-// score pop-ups of the bonuses are still to come.
+// makes the pauses between the steps twice as short. Closing it returns to the map.
 class VictoryScreen : public host::Behaviour {
 public:
     static constexpr float kCloseDelay = 0.25f;
@@ -44,19 +43,23 @@ public:
     void Bind(host::Fields& f) override;
     void Awake() override;
     void OnEnable() override;
-    void Update() override;
 
     void CloseButton();
     void DoClose();
     void AdTriplerReward();
 
+    // Where the count is: -1 before it, 0 the score, 1 and 2 the combo bonus, 3 and 4 the
+    // other bonuses, 5 done.
     int step() const { return step_; }
 
 private:
     host::Sequence WaitAndOpenMap();
+    host::Sequence Count(bool boss);
+    host::Sequence Pause(float from);
+    host::Sequence CountUp(int from, int to, float rate);
+    void Tick();
     void CheckStars();
     void EarnStar(int index);
-    void RunStep(float dt);
     void ShowNumber(int value);
 
     host::Animator* animator_ = nullptr;

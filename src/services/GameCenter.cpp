@@ -34,7 +34,7 @@ void GameCenter::Authenticate() {
 
 void GameCenter::SignedIn(const GameServices::Result& result) {
     if (!result.succeeded) {
-        if (DEBUG) log().Info("Sing in failed: {}", result.message);
+        if (DEBUG) log().Warning("Sing in failed: {}", result.message);
         return;
     }
     if (DEBUG) log().Write("SignInClient :: Player is signed");

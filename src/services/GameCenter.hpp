@@ -13,9 +13,8 @@ namespace game {
 
 // The game's link to the platform's game services: the sign-in, remembered under
 // "STORAGE_CONNECT" so the next launch signs in again, and the achievement reports the upgrade
-// tracks and the bosses make. Sign-out and the services' own screens are still to come; until a
-// services client for achievements is connected, an unlock is written to the log and kept in
-// Unlocked().
+// tracks and the bosses make. While no services client for achievements is connected, an
+// unlock is written to the log and kept in Unlocked().
 class GameCenter : public host::Behaviour {
 public:
     static GameCenter* Instance;

@@ -451,3 +451,56 @@ TEST(UIControllerTutorial, TheFingerShowsAfterAPauseAndHidesAfterItsTimeOrATouch
 }
 
 }  // namespace
+
+// The victory count, frame by frame: when each step ends and when each star and the no-hit
+// bonus pay. A tap makes the pauses (and the count) run twice as fast from that frame on.
+std::vector<std::string> VictoryTimeline(int tapAtFrame) {
+    RunWorld world;
+    world.SetReturningPlayer();
+    world.Build();
+    world.StartLevelFromMap(1);
+    world.waves->StageScore = 50;
+    world.waves->StageComboScore = 20;
+    world.Run(5.0f);
+    while (!world.Shown(world.ui->VictoryPopUp)) world.Step();
+    std::vector<std::string> timeline;
+    int step = world.victory->step();
+    int money = world.save->Money;
+    for (int frame = 1; frame <= 400; ++frame) {
+        if (frame == tapAtFrame) {
+            world.Down({540, 960});
+            world.Step();
+            world.Up({540, 960});
+        } else {
+            world.Step();
+        }
+        if (world.victory->step() != step || world.save->Money != money) {
+            step = world.victory->step();
+            money = world.save->Money;
+            timeline.push_back(std::to_string(frame) + ": step " + std::to_string(step) + ", money " +
+                               std::to_string(money));
+        }
+    }
+    return timeline;
+}
+
+TEST(UIControllerVictory, TheCountKeepsItsFramesAndATapHurriesIt) {
+    struct Case {
+        const char* name;
+        int tapAtFrame;
+        std::vector<std::string> timeline;
+    };
+    const Case cases[] = {
+        {"no tap", 0,
+         {"20: step 0, money 0", "67: step 0, money 100", "115: step 0, money 200", "160: step 1, money 200",
+          "194: step 2, money 200", "270: step 3, money 200", "298: step 4, money 400", "318: step 5, money 400"}},
+        {"a tap at frame 30", 30,
+         {"20: step 0, money 0", "62: step 0, money 100", "110: step 0, money 200", "155: step 1, money 200",
+          "172: step 2, money 200", "240: step 3, money 200", "254: step 4, money 400", "264: step 5, money 400"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> got = VictoryTimeline(c.tapAtFrame);
+        EXPECT_EQ(got, c.timeline);
+    }
+}

@@ -149,7 +149,7 @@ void Animator::ApplyLayer(int layer) {
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
     EnsureLayers();
     if (layer >= layerCount() || layer < -1) {
-        log().Info("Animator on '{}': Play('{}'): there is no layer {}", name(), state, layer);
+        log().Warning("Animator on '{}': Play('{}'): there is no layer {}", name(), state, layer);
         return;
     }
     const bool keep = std::isinf(normalizedTime) && normalizedTime < 0;
@@ -267,7 +267,7 @@ Animator::ParameterValue* Animator::Writable(std::string_view n, AnimatorParamet
 const Animator::ParameterValue* Animator::Readable(std::string_view n, AnimatorParameterType type) const {
     const ParameterValue* p = FindParameter(n);
     if (!p) {
-        log().Info("Animator on '{}': there is no parameter '{}'", name(), n);
+        log().Warning("Animator on '{}': there is no parameter '{}'", name(), n);
         return nullptr;
     }
     const bool flag = type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger;
@@ -319,7 +319,7 @@ std::vector<AnimationClip> Animator::clips() const {
 float Animator::ClipLength(std::string_view clipName) const {
     for (const AnimatorState& s : States)
         if (s.Name == clipName) return s.Length;
-    log().Info("Animator on '{}': there is no clip '{}'", name(), clipName);
+    log().Warning("Animator on '{}': there is no clip '{}'", name(), clipName);
     return 0;
 }
 

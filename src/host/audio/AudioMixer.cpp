@@ -23,14 +23,14 @@ float AudioMixer::DbToGain(float db) { return db <= kSilentDb ? 0.0f : std::pow(
 
 int AudioMixer::AddGroup(std::string_view name, std::string_view parent) {
     if (name.empty() || FindGroup(name) >= 0) {
-        engine_.log().Info("AudioMixer: cannot add group '{}': the name is empty or in use", name);
+        engine_.log().Warning("AudioMixer: cannot add group '{}': the name is empty or in use", name);
         return -1;
     }
     int parentIndex = -1;
     if (!parent.empty()) {
         parentIndex = FindGroup(parent);
         if (parentIndex < 0) {
-            engine_.log().Info("AudioMixer: cannot add group '{}': there is no parent group '{}'", name, parent);
+            engine_.log().Warning("AudioMixer: cannot add group '{}': there is no parent group '{}'", name, parent);
             return -1;
         }
     }
@@ -83,7 +83,7 @@ float AudioMixer::Clamped(const Parameter& p, float value) const {
 bool AudioMixer::SetFloat(std::string_view name, float value) {
     int i = FindParameter(name);
     if (i < 0) {
-        engine_.log().Info("AudioMixer: SetFloat: there is no parameter '{}'", name);
+        engine_.log().Warning("AudioMixer: SetFloat: there is no parameter '{}'", name);
         return false;
     }
     Parameter& p = parameters_[static_cast<std::size_t>(i)];
@@ -127,7 +127,7 @@ void AudioMixer::TransitionTo(const MixerSnapshot& snapshot, float seconds) {
     for (const MixerValue& v : snapshot.Values) {
         int i = FindParameter(v.Parameter);
         if (i < 0) {
-            engine_.log().Info("AudioMixer: snapshot '{}': there is no parameter '{}'", snapshot.Name, v.Parameter);
+            engine_.log().Warning("AudioMixer: snapshot '{}': there is no parameter '{}'", snapshot.Name, v.Parameter);
             continue;
         }
         Parameter& p = parameters_[static_cast<std::size_t>(i)];
@@ -147,7 +147,7 @@ void AudioMixer::TransitionTo(const MixerSnapshot& snapshot, float seconds) {
 bool AudioMixer::TransitionTo(std::string_view name, float seconds) {
     const MixerSnapshot* s = FindSnapshot(name);
     if (!s) {
-        engine_.log().Info("AudioMixer: TransitionTo: there is no snapshot '{}'", name);
+        engine_.log().Warning("AudioMixer: TransitionTo: there is no snapshot '{}'", name);
         return false;
     }
     TransitionTo(*s, seconds);

@@ -74,7 +74,7 @@ bool AudioSource::CanPlay(const char* what) {
     if (isActiveAndEnabled()) return true;
     if (!reportedInactive_) {
         reportedInactive_ = true;
-        log().Info("AudioSource on '{}': {} on a disabled or hidden source is ignored", name(), what);
+        log().Warning("AudioSource on '{}': {} on a disabled or hidden source is ignored", name(), what);
     }
     return false;
 }

@@ -72,7 +72,7 @@ int AudioSystem::GroupOf(AudioSource& source) {
     if (group >= 0) return group;
     if (std::find(reportedGroups_.begin(), reportedGroups_.end(), source.Output) == reportedGroups_.end()) {
         reportedGroups_.push_back(source.Output);
-        engine_.log().Info("AudioSource on '{}': there is no mixer group '{}'; it plays into Master", source.name(),
+        engine_.log().Warning("AudioSource on '{}': there is no mixer group '{}'; it plays into Master", source.name(),
                            source.Output);
     }
     return 0;

@@ -78,14 +78,14 @@ const AudioClip* ClipLibrary::Get(std::string_view name) {
     }
     if (std::find(reported_.begin(), reported_.end(), name) == reported_.end()) {
         reported_.emplace_back(name);
-        engine_.log().Info("ClipLibrary: there is no clip '{}'", name);
+        engine_.log().Warning("ClipLibrary: there is no clip '{}'", name);
     }
     return nullptr;
 }
 
 const AudioClip* ClipLibrary::Add(AudioClip clip) {
     if (const AudioClip* existing = Find(clip.name())) {
-        engine_.log().Info("ClipLibrary: a clip '{}' exists already; the new one is ignored", clip.name());
+        engine_.log().Warning("ClipLibrary: a clip '{}' exists already; the new one is ignored", clip.name());
         return existing;
     }
     clips_.push_back(std::make_unique<AudioClip>(std::move(clip)));

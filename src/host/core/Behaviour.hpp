@@ -72,6 +72,9 @@ private:
     bool startQueued_ = false;
     int runningSequences_ = 0;
     int listSlot_[3] = {-1, -1, -1};  // Update, FixedUpdate, LateUpdate
+    // The slot it left on its last hide, kept for a re-show before the list is compacted.
+    int vacatedSlot_[3] = {-1, -1, -1};
+    std::uint32_t vacatedGeneration_[3] = {0, 0, 0};
     friend class SequenceScheduler;
 };
 

@@ -139,6 +139,7 @@ void Engine::Compact(ListId id) {
     }
     list.items.resize(w);
     list.holes = false;
+    list.generation++;
 }
 
 void Engine::RunStarts() {
@@ -187,7 +188,12 @@ void Engine::RefreshSubtree(GameObject& go) {
 void Engine::RefreshComponent(Component& c) {
     GameObject& go = *c.gameObject_;
     bool want = c.awoken_ && !go.dormant_ && go.activeInHierarchy_ && c.enabled_ && !c.destroyed_;
-    if (want == c.active_) return;
+    if (want == c.active_) {
+        // A disabled behaviour keeps its sequences, but not through a hide.
+        if (!want && (!go.activeInHierarchy_ || c.destroyed_))
+            if (auto* b = dynamic_cast<Behaviour*>(&c)) sequences_.StopAll(b);
+        return;
+    }
     c.active_ = want;
     auto* b = dynamic_cast<Behaviour*>(&c);
     if (want) {
@@ -207,8 +213,17 @@ void Engine::Register(Behaviour& b) {
     static constexpr std::uint32_t bits[3] = {kCallUpdate, kCallFixedUpdate, kCallLateUpdate};
     for (int k = 0; k < 3; ++k) {
         if (!(b.callbacks_ & bits[k]) || b.listSlot_[k] >= 0) continue;
-        b.listSlot_[k] = static_cast<int>(lists_[k].items.size());
-        lists_[k].items.push_back(&b);
+        CallbackList& list = lists_[k];
+        int slot = b.vacatedSlot_[k];
+        b.vacatedSlot_[k] = -1;
+        if (slot >= 0 && b.vacatedGeneration_[k] == list.generation &&
+            static_cast<std::size_t>(slot) < list.items.size() && !list.items[static_cast<std::size_t>(slot)]) {
+            list.items[static_cast<std::size_t>(slot)] = &b;
+            b.listSlot_[k] = slot;
+            continue;
+        }
+        b.listSlot_[k] = static_cast<int>(list.items.size());
+        list.items.push_back(&b);
     }
     if (!b.started_ && !b.startQueued_) {
         b.startQueued_ = true;
@@ -221,6 +236,8 @@ void Engine::Unregister(Behaviour& b) {
         if (b.listSlot_[k] < 0) continue;
         lists_[k].items[static_cast<std::size_t>(b.listSlot_[k])] = nullptr;
         lists_[k].holes = true;
+        b.vacatedSlot_[k] = b.listSlot_[k];
+        b.vacatedGeneration_[k] = lists_[k].generation;
         b.listSlot_[k] = -1;
     }
 }

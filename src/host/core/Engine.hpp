@@ -91,10 +91,13 @@ private:
     friend void DestroyImmediate(Component&);
 
     // Behaviours that override one callback, in the order they became active. Removal nulls
-    // the slot; the list is compacted after its phase.
+    // the slot; the list is compacted after its phase. A behaviour shown again before the
+    // compaction takes its old slot back, so a hide and show in one phase (pools do it every
+    // frame) keeps its place and, when its turn has not come yet, its callback of that phase.
     struct CallbackList {
         std::vector<Behaviour*> items;
         bool holes = false;
+        std::uint32_t generation = 1;  // counts compactions: vacated slots of older ones are gone
     };
     enum ListId { kUpdateList = 0, kFixedList = 1, kLateList = 2 };
 

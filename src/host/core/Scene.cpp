@@ -35,27 +35,41 @@ GameObject& Scene::Create(std::string name, Transform* parent, bool dormant) {
     return go;
 }
 
-void Scene::Awaken(GameObject& root) {
-    // Awake for every component in the subtree, shown or hidden...
+void Scene::Awaken(GameObject& root) { Awaken(std::vector<GameObject*>{&root}); }
+
+void Scene::Awaken(const std::vector<GameObject*>& roots) {
+    std::vector<Ref<GameObject>> alive(roots.begin(), roots.end());
     std::vector<GameObject*> objects;
-    auto collect = [&](auto& self, GameObject& go) -> void {
-        objects.push_back(&go);
-        for (Transform* c : go.transform().children()) self(self, c->gameObject());
+    auto collect = [&] {
+        objects.clear();
+        auto walk = [&](auto& self, GameObject& go) -> void {
+            objects.push_back(&go);
+            for (Transform* c : go.transform().children()) self(self, c->gameObject());
+        };
+        for (const Ref<GameObject>& r : alive)
+            if (r) walk(walk, *r);
     };
-    collect(collect, root);
-    for (GameObject* go : objects) go->dormant_ = false;
+    // Awake for every component in the subtrees, shown or hidden. Components and children an
+    // Awake adds wake in a further round, still before any OnEnable.
     std::vector<Ref<Component>> waking;
-    for (GameObject* go : objects)
-        for (auto& c : go->components_)
-            if (!c->awoken_) waking.emplace_back(c.get());
-    for (auto& c : waking)
-        if (Component* comp = c.get(); comp && !comp->destroyed_ && !comp->awoken_) {
-            comp->awoken_ = true;
-            comp->Awake();
-        }
+    for (;;) {
+        collect();
+        waking.clear();
+        for (GameObject* go : objects)
+            for (auto& c : go->components_)
+                if (!c->awoken_ && !c->destroyed_) waking.emplace_back(c.get());
+        if (waking.empty()) break;
+        for (auto& c : waking)
+            if (Component* comp = c.get(); comp && !comp->destroyed_ && !comp->awoken_) {
+                comp->awoken_ = true;
+                comp->Awake();
+            }
+    }
     // ...then OnEnable for the shown ones.
-    Ref<GameObject> keep(root);
-    if (keep) engine_->RefreshActivation(root);
+    collect();
+    for (GameObject* go : objects) go->dormant_ = false;
+    for (const Ref<GameObject>& r : alive)
+        if (r) engine_->RefreshActivation(*r);
 }
 
 GameObject* Scene::Find(std::string_view path, bool includeHidden) const {

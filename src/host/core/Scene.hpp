@@ -29,6 +29,10 @@ public:
     // Wakes a dormant subtree: Awake for every component in it, shown or hidden, then
     // OnEnable for those that are shown.
     void Awaken(GameObject& root);
+    // Wakes several dormant subtrees together: Awake for all of them before OnEnable for any.
+    // The objects stay dormant while they wake, so they read as they were built (shown or
+    // hidden) and an object hidden in an Awake gets no OnEnable.
+    void Awaken(const std::vector<GameObject*>& roots);
 
     // By path of names from a root: "Canvas/IngameLayout/ScoreText".
     GameObject* Find(std::string_view path, bool includeHidden = false) const;

@@ -23,6 +23,10 @@ int SizeClass(std::size_t size) {
 }
 }  // namespace
 
+bool SequenceScheduler::OwnerHidden(const Behaviour* owner) {
+    return owner && !owner->gameObject().activeInHierarchy();
+}
+
 void* Sequence::promise_type::operator new(std::size_t size) {
     int c = SizeClass(size);
     if (c < 0) return ::operator new(size);
@@ -82,6 +86,10 @@ SequenceScheduler::~SequenceScheduler() {
 SequenceHandle SequenceScheduler::Start(Sequence sequence, Behaviour* owner) {
     Sequence::Handle h = sequence.Release();
     if (!h) return {};
+    if (OwnerHidden(owner)) {
+        h.destroy();  // ends at once, as on a hide: no step runs
+        return {};
+    }
     h.promise().leaf = h;
     Entry e;
     e.handle = h;
@@ -99,6 +107,10 @@ void SequenceScheduler::Resume(std::size_t index, bool first) {
     {
         Entry& e = entries_[index];
         if (!e.handle || e.cancelled) return;
+        if (OwnerHidden(e.owner)) {
+            Finish(e);
+            return;
+        }
         e.running = true;
         std::coroutine_handle<> step = first ? std::coroutine_handle<>(e.handle) : e.handle.promise().leaf;
         ++resumeDepth_;

@@ -114,6 +114,16 @@ Sequence WaitSecondsWhile(const Time& time, float seconds, Condition counts) {
     }
 }
 
+// Waits `seconds` of scaled frame time, or less: it ends in the first later frame in which
+// `done()` is true (for example "the player touches the screen").
+template <class Condition>
+Sequence WaitSecondsOrUntil(const Time& time, float seconds, Condition done) {
+    for (float t = 0; t < seconds; t += time.deltaTime()) {
+        co_await NextFrame{};
+        if (done()) break;
+    }
+}
+
 // Owns every running sequence of an engine and resumes them once per frame.
 class SequenceScheduler {
 public:
@@ -140,6 +150,8 @@ private:
         bool running = false;    // its step is on the stack right now
         bool cancelled = false;
     };
+    // A sequence never advances while its owner's object is hidden.
+    static bool OwnerHidden(const Behaviour* owner);
     void Resume(std::size_t index, bool first);
     void Finish(Entry& e);
     void Compact();

@@ -1,5 +1,6 @@
 #include "host/data/Content.hpp"
 
+#include "host/data/ContentFormat.hpp"
 #include "host/data/JsonFieldReader.hpp"
 #include "host/data/ObjectBuilder.hpp"
 #include "host/platform/FileReader.hpp"
@@ -69,19 +70,15 @@ void Content::EnsureLoaded() {
 }
 
 void Content::Report(std::vector<std::string>& errors) {
-    for (const std::string& e : errors) engine_->log().Write(e);
+    for (const std::string& e : errors) engine_->log().Write(host::LogLevel::Error, e);
     errors_.insert(errors_.end(), errors.begin(), errors.end());
     errors.clear();
 }
 
 void Content::LoadTemplates() {
     std::vector<std::string> errors;
-    std::vector<std::filesystem::path> files;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(directory_ / "templates", ec))
-        if (entry.path().extension() == ".json") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    for (const auto& path : files) {
+    // templates/ and its sub-folders (templates/screens/ holds one screen a file).
+    for (const auto& path : ContentFormat::JsonFiles(directory_ / "templates")) {
         Json doc;
         if (!ReadJson(path, doc, errors)) continue;
         std::string file = DisplayName(path);
@@ -184,15 +181,19 @@ const std::vector<std::string>& Content::errors() {
 GameObject* Content::Spawn(std::string_view templateName, Scene& scene, Transform* parent) {
     const Template* t = FindTemplate(templateName);
     if (!t) {
-        engine_->log().Info("Spawn: unknown template \"{}\"", templateName);
+        engine_->log().Error("Spawn: unknown template \"{}\"", templateName);
         return nullptr;
     }
     std::vector<std::string> errors;
     ObjectBuilder builder(scene, *this, errors);
     GameObject* root = builder.BuildTemplate(*t, parent);
-    for (const std::string& e : errors) engine_->log().Write(e);
-    if (root) scene.Awaken(*root);
-    return root;
+    for (const std::string& e : errors) engine_->log().Write(host::LogLevel::Error, e);
+    if (!root) return nullptr;
+    Ref<GameObject> copy(*root);
+    scene.Awaken(*root);
+    // A root that destroyed itself while waking is no copy to hand out.
+    if (!copy || copy->destroying()) return nullptr;
+    return copy.get();
 }
 
 }  // namespace host

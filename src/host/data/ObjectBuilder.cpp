@@ -37,6 +37,7 @@ ObjectBuilder::ObjectBuilder(Scene& scene, Content& content, std::vector<std::st
 void ObjectBuilder::BeginScene(std::string file) {
     sceneDocument_ = Document{};
     sceneDocument_.file = std::move(file);
+    sceneOpen_ = true;
 }
 
 GameObject* ObjectBuilder::BuildSceneRoot(const Json& node, const std::string& pointer) {
@@ -45,7 +46,10 @@ GameObject* ObjectBuilder::BuildSceneRoot(const Json& node, const std::string& p
     return go;
 }
 
-void ObjectBuilder::FinishScene() { Resolve(sceneDocument_); }
+void ObjectBuilder::FinishScene() {
+    Resolve(sceneDocument_);
+    sceneOpen_ = false;
+}
 
 GameObject* ObjectBuilder::BuildTemplate(const Content::Template& t, Transform* parent) {
     templateStack_.push_back(t.name);
@@ -167,9 +171,21 @@ void ObjectBuilder::BuildChildren(Document& doc, GameObject& go, const Json& lis
 }
 
 void ObjectBuilder::Resolve(Document& doc) {
-    for (const PendingReference& r : doc.references) {
+    for (PendingReference& r : doc.references) {
         if (r.path.empty()) {
             r.slot.assign(r.slot.field, nullptr);
+            continue;
+        }
+        if (doc.templateRoot && r.path.front() == '/') {
+            // A path into the scene that places this copy waits for the whole scene file.
+            if (sceneOpen_) {
+                sceneDocument_.references.push_back(std::move(r));
+            } else if (!leaveScenePathsOpen_) {
+                r.slot.assign(r.slot.field, nullptr);
+                errors_.push_back(fmt::format("{}: \"{}\" names an object of a scene, but this copy is not placed "
+                                              "by a scene file",
+                                              r.location, r.path));
+            }
             continue;
         }
         std::string problem;
@@ -184,6 +200,7 @@ void ObjectBuilder::Resolve(Document& doc) {
 }
 
 GameObject* ObjectBuilder::FindPath(const Document& doc, std::string_view path, std::string& problem) const {
+    const std::string_view written = path;  // as the data has it, for the messages
     std::vector<GameObject*> level;
     std::string walked;
     if (doc.templateRoot) {
@@ -192,6 +209,7 @@ GameObject* ObjectBuilder::FindPath(const Document& doc, std::string_view path, 
         for (Transform* c : doc.templateRoot->transform().children()) level.push_back(&c->gameObject());
     } else {
         level = doc.roots;
+        if (!path.empty() && path.front() == '/') path.remove_prefix(1);  // "/Canvas" is "Canvas" in a scene
     }
     GameObject* found = nullptr;
     std::size_t start = 0;
@@ -206,11 +224,11 @@ GameObject* ObjectBuilder::FindPath(const Document& doc, std::string_view path, 
             }
         std::string where = walked.empty() ? "" : fmt::format(" under \"{}\"", walked);
         if (matches == 0) {
-            problem = fmt::format("broken reference \"{}\": no object named \"{}\"{}", path, segment, where);
+            problem = fmt::format("broken reference \"{}\": no object named \"{}\"{}", written, segment, where);
             return nullptr;
         }
         if (matches > 1) {
-            problem = fmt::format("ambiguous reference \"{}\": {} objects named \"{}\"{}", path, matches, segment,
+            problem = fmt::format("ambiguous reference \"{}\": {} objects named \"{}\"{}", written, matches, segment,
                                   where);
             return nullptr;
         }

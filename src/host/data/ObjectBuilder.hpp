@@ -15,7 +15,9 @@ namespace host {
 // or an instance of a template, whose members override the copy's root:
 //   {"template": "Enemy", "name": "Enemy2", "Position": [4, 0, 0],
 //    "components": [{"type": "EnemyBase", "Health": 5}]}
-// References are resolved once their whole scene file or template copy is built.
+// References are resolved once their whole scene file or template copy is built. Inside a
+// template, a path that starts with "/" ("/Canvas") names an object of the scene file that
+// places the copy; it is resolved with that file's own references.
 class ObjectBuilder {
 public:
     using Json = nlohmann::ordered_json;
@@ -36,6 +38,11 @@ public:
     // A whole copy of a template under parent (a scene root when null), its own
     // references resolved inside the copy.
     GameObject* BuildTemplate(const Content::Template& t, Transform* parent);
+
+    // Leaves the "/" paths of templates built outside a scene file unresolved, without an
+    // error: for checking templates on their own, when the scenes that place them are
+    // checked too.
+    void LeaveScenePathsOpen() { leaveScenePathsOpen_ = true; }
 
 private:
     // One file's worth of objects whose references resolve against each other.
@@ -61,6 +68,8 @@ private:
     std::vector<std::string> templateStack_;  // templates being built, for cycles and depth
     int objectsBuilt_ = 0;
     bool tooManyReported_ = false;
+    bool sceneOpen_ = false;                  // between BeginScene and FinishScene
+    bool leaveScenePathsOpen_ = false;
 };
 
 }  // namespace host

@@ -94,7 +94,7 @@ bool SceneLoader::Advance(Job& job, bool all) {
         std::string file = content.DisplayName(path);
         auto fail = [&](const std::string& message) {
             if (!message.empty()) job.errors.push_back(message);
-            for (const std::string& e : job.errors) engine_.log().Write(e);
+            for (const std::string& e : job.errors) engine_.log().Write(host::LogLevel::Error, e);
             op.isDone = true;
             op.progress = 1;
             return true;
@@ -130,21 +130,9 @@ bool SceneLoader::Advance(Job& job, bool all) {
 void SceneLoader::Finish(Job& job) {
     SceneLoadOperation& op = *job.op;
     job.builder->FinishScene();
-    for (const std::string& e : job.errors) engine_.log().Write(e);
-    // Awake for every root before OnEnable for any: hide the shown roots while they wake,
-    // then show them again.
-    std::vector<GameObject*> roots = job.builder->sceneRoots();
-    std::vector<Ref<GameObject>> shown;
-    for (GameObject* root : roots)
-        if (root->activeSelf()) {
-            shown.emplace_back(root);
-            root->SetActive(false);
-        }
-    std::vector<Ref<GameObject>> alive(roots.begin(), roots.end());
-    for (const Ref<GameObject>& root : alive)
-        if (root) op.scene->Awaken(*root);
-    for (const Ref<GameObject>& root : shown)
-        if (root) root->SetActive(true);
+    for (const std::string& e : job.errors) engine_.log().Write(host::LogLevel::Error, e);
+    // Awake for every root before OnEnable for any.
+    op.scene->Awaken(job.builder->sceneRoots());
     op.progress = 1;
     op.isDone = true;
 }

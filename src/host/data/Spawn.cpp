@@ -19,7 +19,7 @@ GameObject& Spawn(GameObject& original, Transform* parent) {
     std::vector<std::string> errors;
     GameObject& copy = ObjectCopier(errors).Copy(original, parent);
     Scene& scene = copy.scene();
-    for (const std::string& e : errors) scene.engine().log().Write(e);
+    for (const std::string& e : errors) scene.engine().log().Write(host::LogLevel::Error, e);
     scene.Awaken(copy);
     return copy;
 }

@@ -2,6 +2,7 @@
 
 #include "host/core/Engine.hpp"
 #include "host/data/Content.hpp"
+#include "host/data/ContentFormat.hpp"
 #include "host/data/ObjectBuilder.hpp"
 #include "host/platform/FileReader.hpp"
 #include "host/platform/TermTable.hpp"
@@ -63,6 +64,16 @@ void ValidateLocale(const Content& content, const std::filesystem::path& folder,
     }
 }
 
+// Every JSON file of the folder in the one canonical layout, no line too long.
+void CheckLayout(const Content& content, std::vector<std::string>& errors) {
+    for (const auto& path : ContentFormat::JsonFiles(content.directory())) {
+        // A file that cannot be read is reported by the check that builds it.
+        std::string text, error;
+        if (FileReader::Read(path, text, error, Content::kFileSizeLimit))
+            ContentFormat::Check(text, content.DisplayName(path), errors);
+    }
+}
+
 }  // namespace
 
 bool ValidateContent(const std::filesystem::path& directory, std::vector<std::string>& errors) {
@@ -89,6 +100,7 @@ bool ValidateContent(const std::filesystem::path& directory, std::vector<std::st
                 break;
             }
             ObjectBuilder builder(scratch, content, found);
+            builder.LeaveScenePathsOpen();  // checked with the scenes that place the template
             builder.BuildTemplate(t, nullptr);
         }
         engine.UnloadScene(scratch);
@@ -101,6 +113,7 @@ bool ValidateContent(const std::filesystem::path& directory, std::vector<std::st
         std::sort(scenes.begin(), scenes.end());
         for (const auto& path : scenes) ValidateScene(content, engine, path, found);
         ValidateLocale(content, directory / "locale", found);
+        CheckLayout(content, found);
     }
     // A template used in several places reports its own problems once.
     std::size_t before = errors.size();

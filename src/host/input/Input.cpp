@@ -18,11 +18,11 @@ Input::Input(Engine& engine) : engine_(engine) {
 
 void Input::PushPointer(int id, PointerPhase phase, glm::vec2 position) {
     if (id < 0) {
-        engine_.log().Info("Input: pointer id {} is negative; event ignored", id);
+        engine_.log().Warning("Input: pointer id {} is negative; event ignored", id);
         return;
     }
     if (!std::isfinite(position.x) || !std::isfinite(position.y)) {
-        engine_.log().Info("Input: pointer {} has no finite position; event ignored", id);
+        engine_.log().Warning("Input: pointer {} has no finite position; event ignored", id);
         return;
     }
     RawEvent e;
@@ -34,7 +34,7 @@ void Input::PushPointer(int id, PointerPhase phase, glm::vec2 position) {
 
 void Input::PushKey(std::string_view name, bool down) {
     if (name.empty() || name.size() > kKeyNameCapacity) {
-        engine_.log().Info("Input: key name '{}' is empty or longer than {} characters; event ignored",
+        engine_.log().Warning("Input: key name '{}' is empty or longer than {} characters; event ignored",
                            PrintableText(name), kKeyNameCapacity);
         return;
     }
@@ -108,7 +108,7 @@ std::size_t Input::PointerSlot(int id, glm::vec2 position) {
     }
     if (pointers_.size() >= static_cast<std::size_t>(kMaxPointers)) {
         if (!tooManyPointersLogged_)
-            engine_.log().Info("Input: more than {} pointers at once; pointer {} is ignored while they last",
+            engine_.log().Warning("Input: more than {} pointers at once; pointer {} is ignored while they last",
                                kMaxPointers, id);
         tooManyPointersLogged_ = true;
         return kNoSlot;

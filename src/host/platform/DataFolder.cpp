@@ -23,7 +23,7 @@ bool DataFolder::Ensure(const std::filesystem::path& folder, Log& log) {
     if (std::filesystem::is_directory(folder, ec)) return true;
     std::filesystem::create_directories(folder, ec);
     if (ec || !std::filesystem::is_directory(folder, ec)) {
-        log.Info("Data folder: cannot create {}: {}", folder.string(), ec ? ec.message() : "not a folder");
+        log.Warning("Data folder: cannot create {}: {}", folder.string(), ec ? ec.message() : "not a folder");
         return false;
     }
     return true;

@@ -32,7 +32,7 @@ void FileAnalytics::CustomEvent(std::string_view name, const Json::Value& detail
     if (fd >= 0) ::close(fd);
     if (!ok && !failureLogged_) {
         failureLogged_ = true;
-        log_->Info("Analytics: cannot write {}: {} (later failures are not logged)", file_.string(),
+        log_->Warning("Analytics: cannot write {}: {} (later failures are not logged)", file_.string(),
                    std::strerror(error));
     }
 }

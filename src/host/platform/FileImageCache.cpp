@@ -29,7 +29,7 @@ bool FileImageCache::Load(std::string_view key, std::vector<std::uint8_t>& bytes
     if (!Exists(key) || !AtomicFile::Read(PathOf(key), text)) return false;
     bytes.assign(text.begin(), text.end());
     if (IsPng(bytes)) return true;
-    log_->Info("ImageCache: {} (for \"{}\") is not a PNG; ignored", PathOf(key).string(), key);
+    log_->Warning("ImageCache: {} (for \"{}\") is not a PNG; ignored", PathOf(key).string(), key);
     bytes.clear();
     return false;
 }
@@ -44,7 +44,7 @@ bool FileImageCache::Save(std::string_view key, const std::vector<std::uint8_t>&
     std::string error;
     std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (!AtomicFile::Write(PathOf(key), view, error)) {
-        log_->Info("ImageCache: {}", error);
+        log_->Warning("ImageCache: {}", error);
         return false;
     }
     return true;

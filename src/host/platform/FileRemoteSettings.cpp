@@ -21,7 +21,7 @@ void FileRemoteSettings::Refresh() {
     }
     std::string error;
     if (!FileReader::Read(file_, text, error, kSizeLimit)) {
-        log().Info("RemoteSettings: {}; keeping the current values", error);
+        log().Warning("RemoteSettings: {}; keeping the current values", error);
         return;
     }
     Json::Value values;

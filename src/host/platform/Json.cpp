@@ -85,7 +85,7 @@ bool Json::Parse(std::string_view text, Value& out, std::string& error) {
 bool Json::Parse(std::string_view text, Value& out, Log& log, std::string_view source) {
     std::string error;
     if (Parse(text, out, error)) return true;
-    log.Info("{}: not valid JSON: {}", source, error);
+    log.Warning("{}: not valid JSON: {}", source, error);
     return false;
 }
 

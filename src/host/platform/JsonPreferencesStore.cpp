@@ -21,7 +21,7 @@ void JsonPreferencesStore::Load(const Clock& clock) {
     std::string text, error;
     Json::Value root;
     if (!FileReader::Read(file_, text, error, kSizeLimit)) {
-        log_->Info("Preferences: {}; starting empty and leaving the file as it is", error);
+        log_->Warning("Preferences: {}; starting empty and leaving the file as it is", error);
         keepOffFile_ = true;
         return;
     }
@@ -30,14 +30,14 @@ void JsonPreferencesStore::Load(const Clock& clock) {
             if (value.is_string()) {
                 values_[key] = value.get<std::string>();
             } else {
-                log_->Info("{}: \"{}\" is not a string; ignored", file_.string(), key);
+                log_->Warning("{}: \"{}\" is not a string; ignored", file_.string(), key);
             }
         }
         return;
     }
     std::filesystem::path aside = CorruptFile::MoveAside(file_, clock, error);
     if (aside.empty()) {
-        log_->Info("{}: unusable preferences ({}); could not move them aside: {}", file_.string(),
+        log_->Error("{}: unusable preferences ({}); could not move them aside: {}", file_.string(),
                    "not a JSON object", error);
     } else {
         log_->Info("{}: unusable preferences ({}); moved them aside to {} and started empty", file_.string(),
@@ -67,7 +67,7 @@ void JsonPreferencesStore::DeleteKey(std::string_view key) {
 bool JsonPreferencesStore::Flush() {
     if (!dirty_) return true;
     if (keepOffFile_) {
-        log_->Info("Preferences: not writing {}: it could not be read at start, so it is left alone", file_.string());
+        log_->Warning("Preferences: not writing {}: it could not be read at start, so it is left alone", file_.string());
         return false;
     }
     Json::Value root = Json::Value::object();
@@ -76,7 +76,7 @@ bool JsonPreferencesStore::Flush() {
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
     std::string error;
     if (!AtomicFile::Write(file_, Json::Dump(root, 2) + "\n", error)) {
-        log_->Info("Preferences: {}", error);
+        log_->Warning("Preferences: {}", error);
         return false;
     }
     dirty_ = false;

@@ -16,7 +16,7 @@ const char* KeyValueStore::TypeName(Type type) {
 }
 
 void KeyValueStore::ReportProblem(std::string message) {
-    log_->Info("KeyValueStore: {}", message);
+    log_->Error("KeyValueStore: {}", message);
     problem_ = std::move(message);
     ++problemCount_;
 }

@@ -16,7 +16,7 @@ LocalAppServices::LocalAppServices(std::filesystem::path dataFolder, std::string
 
 bool LocalAppServices::OpenURL(std::string_view address) {
     if (!IsWebAddress(address)) {
-        log_->Info("OpenURL: refused \"{}\": only http and https addresses are opened", address);
+        log_->Warning("OpenURL: refused \"{}\": only http and https addresses are opened", address);
         return false;
     }
     // Everything the children need is made before forking.
@@ -24,7 +24,7 @@ bool LocalAppServices::OpenURL(std::string_view address) {
     char* argv[] = {launcher_.data(), url.data(), nullptr};
     int execError[2];  // tells the parent whether exec failed; closed by a successful exec
     if (pipe2(execError, O_CLOEXEC) != 0) {
-        log_->Info("OpenURL: cannot start {}: {}", launcher_, std::strerror(errno));
+        log_->Warning("OpenURL: cannot start {}: {}", launcher_, std::strerror(errno));
         return false;
     }
 
@@ -50,7 +50,7 @@ bool LocalAppServices::OpenURL(std::string_view address) {
     }
     close(execError[1]);
     if (child < 0) {
-        log_->Info("OpenURL: cannot start {}: {}", launcher_, std::strerror(errno));
+        log_->Warning("OpenURL: cannot start {}: {}", launcher_, std::strerror(errno));
         close(execError[0]);
         return false;
     }
@@ -64,7 +64,7 @@ bool LocalAppServices::OpenURL(std::string_view address) {
     } while (got < 0 && errno == EINTR);
     close(execError[0]);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || got > 0) {
-        log_->Info("OpenURL: cannot start {} for \"{}\": {}", launcher_, address,
+        log_->Warning("OpenURL: cannot start {} for \"{}\": {}", launcher_, address,
                    got > 0 ? std::strerror(error) : "fork failed");
         return false;
     }

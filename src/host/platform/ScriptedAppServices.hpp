@@ -15,7 +15,7 @@ public:
     bool OpenURL(std::string_view address) override {
         openedAddresses.emplace_back(address);
         if (IsWebAddress(address)) return true;
-        log_->Info("OpenURL: refused \"{}\": only http and https addresses are opened", address);
+        log_->Warning("OpenURL: refused \"{}\": only http and https addresses are opened", address);
         return false;
     }
     std::string platformName() const override { return platform; }

@@ -5,7 +5,7 @@
 namespace host {
 
 bool ScriptedKeyValueStore::Failing(std::string_view what, std::string_view key) {
-    if (failWrites) log().Info("KeyValueStore: {} \"{}\" failed: injected failure", what, key);
+    if (failWrites) log().Warning("KeyValueStore: {} \"{}\" failed: injected failure", what, key);
     return failWrites;
 }
 

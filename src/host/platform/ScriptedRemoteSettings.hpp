@@ -14,7 +14,7 @@ public:
     void Refresh() override {
         ++refreshCalls;
         if (failCode != 0) {
-            log().Info("RemoteSettings: fetch failed with code {}", failCode);
+            log().Warning("RemoteSettings: fetch failed with code {}", failCode);
         } else if (response) {
             QueueUpdate(*response);
         }

@@ -105,7 +105,7 @@ SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path file, const Clock
         Recover(error);
         return;
     }
-    log.Info("KeyValueStore: cannot use {}: {}", file_.string(), error);
+    log.Warning("KeyValueStore: cannot use {}: {}", file_.string(), error);
     KeepOffFile(reason);
 }
 
@@ -166,17 +166,17 @@ void SqliteKeyValueStore::Recover(std::string_view reason) {
         std::string error, plain;
         std::filesystem::path aside = CorruptFile::MoveAside(file_, *clock_, error, {"-wal", "-shm", "-journal"});
         if (aside.empty()) {
-            log().Info("KeyValueStore: {} is corrupt ({}) and could not be moved aside: {}", file_.string(), reason,
+            log().Error("KeyValueStore: {} is corrupt ({}) and could not be moved aside: {}", file_.string(), reason,
                        error);
             KeepOffFile("it is damaged and could not be moved aside");
             return;
         }
-        log().Info("KeyValueStore: {} is corrupt ({}); moved it aside to {} and started a fresh store",
+        log().Warning("KeyValueStore: {} is corrupt ({}); moved it aside to {} and started a fresh store",
                    file_.string(), reason, aside.string());
         ReportProblem(fmt::format("{} was damaged; it was kept as {} and the game starts a fresh record",
                                   file_.string(), aside.string()));
         if (Open(file_.string(), error, plain) == SQLITE_OK) return;
-        log().Info("KeyValueStore: cannot start a fresh {}: {}", file_.string(), error);
+        log().Error("KeyValueStore: cannot start a fresh {}: {}", file_.string(), error);
         KeepOffFile(plain);
         return;
     }
@@ -187,7 +187,7 @@ void SqliteKeyValueStore::KeepOffFile(std::string_view reason) {
     const bool wasOnFile = !memoryOnly_;
     Close();
     memoryOnly_ = true;
-    log().Info("KeyValueStore: keeping values in memory only; nothing will be kept after this run");
+    log().Warning("KeyValueStore: keeping values in memory only; nothing will be kept after this run");
     int rc = sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     // What the file still holds stays visible for this run: copied through a read-only view.
     sqlite3* source = nullptr;
@@ -206,16 +206,16 @@ void SqliteKeyValueStore::KeepOffFile(std::string_view reason) {
         }
         sqlite3_close_v2(source);
         if (copied != SQLITE_OK)
-            log().Info("KeyValueStore: could not read what {} holds ({}); starting empty", file_.string(),
+            log().Warning("KeyValueStore: could not read what {} holds ({}); starting empty", file_.string(),
                        sqlite3_errstr(copied));
     }
     std::string error;
     if (rc == SQLITE_OK) rc = Prepare(error);
     if (rc != SQLITE_OK) {
-        log().Info("KeyValueStore: no store at all: {}", error);
+        log().Error("KeyValueStore: no store at all: {}", error);
         Close();
     }
-    log().Info("KeyValueStore: {} is left as it is; this run's values are kept in memory only until the game "
+    log().Warning("KeyValueStore: {} is left as it is; this run's values are kept in memory only until the game "
                "closes",
                file_.string());
     ReportProblem(fmt::format("Progress is not being saved: {} cannot be used ({})", file_.string(), reason));
@@ -224,16 +224,16 @@ void SqliteKeyValueStore::KeepOffFile(std::string_view reason) {
 void SqliteKeyValueStore::UseMemoryOnly() {
     Close();
     memoryOnly_ = true;
-    log().Info("KeyValueStore: keeping values in memory only; nothing will be kept after this run");
+    log().Warning("KeyValueStore: keeping values in memory only; nothing will be kept after this run");
     std::string error, plain;
-    if (Open(":memory:", error, plain) != SQLITE_OK) log().Info("KeyValueStore: no store at all: {}", error);
+    if (Open(":memory:", error, plain) != SQLITE_OK) log().Error("KeyValueStore: no store at all: {}", error);
 }
 
 SqliteKeyValueStore::Result SqliteKeyValueStore::Check(int rc, std::string_view what, std::string_view key) {
     if (rc == SQLITE_OK || rc == SQLITE_DONE || rc == SQLITE_ROW) return Result::Ok;
     lastError_ = rc;
     lastSystemError_ = db_ ? sqlite3_system_errno(db_) : 0;
-    log().Info("KeyValueStore: {} \"{}\" failed: {} ({})", what, key, db_ ? sqlite3_errmsg(db_) : "closed",
+    log().Warning("KeyValueStore: {} \"{}\" failed: {} ({})", what, key, db_ ? sqlite3_errmsg(db_) : "closed",
                sqlite3_errstr(rc));
     return IsCorruption(rc) ? Result::Corrupt : Result::Failed;
 }
@@ -293,7 +293,7 @@ SqliteKeyValueStore::Result SqliteKeyValueStore::ReadOnce(std::string_view key, 
         }
     }
     if (!valid) {
-        log().Info("KeyValueStore: key \"{}\" has a damaged entry (type {}, storage {}); ignoring it", key, type,
+        log().Warning("KeyValueStore: key \"{}\" has a damaged entry (type {}, storage {}); ignoring it", key, type,
                    storage);
         out.reset();
     }

@@ -81,11 +81,11 @@ bool TermTable::Parse(std::string_view text, std::string_view source, Log& log) 
     std::vector<Record> records;
     std::string error;
     if (!SplitCsv(text, records, error)) {
-        log.Info("{}: {}; table ignored", source, error);
+        log.Warning("{}: {}; table ignored", source, error);
         return false;
     }
     if (records.empty() || records[0].fields.empty() || records[0].fields[0] != "Term") {
-        log.Info("{}: line 1: the header must start with \"Term\" followed by language codes; table ignored", source);
+        log.Warning("{}: line 1: the header must start with \"Term\" followed by language codes; table ignored", source);
         return false;
     }
     const std::vector<std::string>& header = records[0].fields;
@@ -93,7 +93,7 @@ bool TermTable::Parse(std::string_view text, std::string_view source, Log& log) 
         const Record& row = records[r];
         const std::string& term = row.fields[0];
         if (term.empty()) {
-            log.Info("{}: line {}: empty term; row ignored", source, row.line);
+            log.Warning("{}: line {}: empty term; row ignored", source, row.line);
             continue;
         }
         if (row.fields.size() != header.size())
@@ -116,7 +116,7 @@ void TermTable::LoadFolder(const std::filesystem::path& folder, Log& log) {
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
         if (entry.path().extension() == ".csv") files.push_back(entry.path());
     if (ec) {
-        log.Info("Localization: cannot read the term tables in {}: {}", folder.string(), ec.message());
+        log.Warning("Localization: cannot read the term tables in {}: {}", folder.string(), ec.message());
         return;
     }
     std::sort(files.begin(), files.end());
@@ -125,7 +125,7 @@ void TermTable::LoadFolder(const std::filesystem::path& folder, Log& log) {
         if (FileReader::Read(file, text, error, kSizeLimit)) {
             Parse(text, file.string(), log);
         } else {
-            log.Info("{}; table ignored", error);
+            log.Warning("{}; table ignored", error);
         }
     }
 }

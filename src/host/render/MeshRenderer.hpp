@@ -29,7 +29,7 @@ public:
     void Awake() override;
 
 protected:
-    // The unit box for primitives and, until the content gives them sizes, for models.
+    // The unit box, for primitives and for models alike.
     Bounds localBounds() const override;
 
 private:

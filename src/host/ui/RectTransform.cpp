@@ -7,6 +7,7 @@
 #include <glm/mat4x4.hpp>
 
 #include <cmath>
+#include <iterator>
 
 namespace host {
 
@@ -148,8 +149,64 @@ std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
             t.TransformPoint({hi.x, lo.y, 0})};
 }
 
+namespace {
+
+// An anchor preset of the "Anchor" field: both anchors and the pivot.
+struct Preset {
+    const char* name;
+    glm::vec2 anchorMin;
+    glm::vec2 anchorMax;
+    glm::vec2 pivot;
+};
+
+// Rows top, middle, bottom and columns left, centre, right; "stretch-<row>" spans the width
+// at that row, "stretch-<column>" the height at that column, "stretch" both.
+constexpr Preset kAnchorPresets[] = {
+    {"top-left", {0, 1}, {0, 1}, {0, 1}},
+    {"top", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}},
+    {"top-right", {1, 1}, {1, 1}, {1, 1}},
+    {"left", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}},
+    {"center", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}},
+    {"right", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}},
+    {"bottom-left", {0, 0}, {0, 0}, {0, 0}},
+    {"bottom", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}},
+    {"bottom-right", {1, 0}, {1, 0}, {1, 0}},
+    {"stretch-top", {0, 1}, {1, 1}, {0.5f, 1}},
+    {"stretch-middle", {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}},
+    {"stretch-bottom", {0, 0}, {1, 0}, {0.5f, 0}},
+    {"stretch-left", {0, 0}, {0, 1}, {0, 0.5f}},
+    {"stretch-center", {0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}},
+    {"stretch-right", {1, 0}, {1, 1}, {1, 0.5f}},
+    {"stretch", {0, 0}, {1, 1}, {0.5f, 0.5f}},
+};
+constexpr int kPresetCount = static_cast<int>(std::size(kAnchorPresets));
+constexpr int kCustom = -1;  // no preset: the anchors as AnchorMin and AnchorMax give them
+
+// The names the "Anchor" field takes: the presets by their index, then "custom".
+const std::array<EnumEntry, kPresetCount + 1>& AnchorNames() {
+    static const std::array<EnumEntry, kPresetCount + 1> names = [] {
+        std::array<EnumEntry, kPresetCount + 1> n{};
+        for (int i = 0; i < kPresetCount; ++i) n[static_cast<std::size_t>(i)] = {kAnchorPresets[i].name, i};
+        n[kPresetCount] = {"custom", kCustom};
+        return n;
+    }();
+    return names;
+}
+
+}  // namespace
+
 void RectTransform::Bind(Fields& f) {
     if (placed_) boundAnchoredPosition_ = anchoredPosition();
+    // The short form first, so that the long-form members given next to it win.
+    int preset = kCustom;
+    f.Enum("Anchor", preset, AnchorNames());
+    if (preset >= 0 && preset < kPresetCount) {
+        anchorMin_ = kAnchorPresets[preset].anchorMin;
+        anchorMax_ = kAnchorPresets[preset].anchorMax;
+        pivot_ = kAnchorPresets[preset].pivot;
+    }
+    f("Pos", boundAnchoredPosition_);
+    f("Size", sizeDelta_);
     f("AnchorMin", anchorMin_);
     f("AnchorMax", anchorMax_);
     f("Pivot", pivot_);

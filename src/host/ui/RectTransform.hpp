@@ -30,6 +30,12 @@ struct Rect {
 // rotation apply to it (a pop-up at scale 0 has no area). When a rectangle changes size,
 // its children keep their anchored positions.
 //
+// Scene data may give the anchors by a preset name instead, with shorter names for the
+// two pairs: {"type": "RectTransform", "Anchor": "top-left", "Pos": [x, y], "Size": [w, h]}.
+// The preset sets both anchors and the pivot (the pivot sits where the anchor does; "Pivot"
+// still overrides it); "Pos" is anchoredPosition and "Size" is sizeDelta. "custom", the
+// value a copy carries, leaves the anchors as AnchorMin and AnchorMax give them.
+//
 // A root canvas's rectangle is the screen in reference units (see Canvas); its fields are
 // driven by the canvas. Without a parent rectangle an element is placed against an empty
 // rectangle at its parent's origin.

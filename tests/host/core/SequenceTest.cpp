@@ -38,6 +38,7 @@ public:
             case 0: co_await host::WaitSeconds(time(), seconds); break;
             case 1: co_await host::WaitUnscaledSeconds(time(), seconds); break;
             case 2: co_await host::WaitWhile([this] { return gate; }); break;
+            case 4: co_await host::WaitSecondsOrUntil(time(), seconds, [this] { return gate; }); break;
             default: co_await host::WaitSecondsWhile(time(), seconds, [this] { return gate; }); break;
         }
         out->push_back("waited");
@@ -144,14 +145,20 @@ TEST_F(SequenceTest, SharedWaitsFinishInTheFrameTheirTimeRunsOut) {
         {"while, gate opens at 3", 2, 0, 1, 3, 3},
         {"counting, always", 3, 0.09f, 1, 0, 5},
         {"counting from frame 4", 3, 0.09f, 1, 4, 8},
+        {"or until, never done", 4, 0.09f, 1, 0, 5},
+        {"or until, done at frame 2", 4, 0.09f, 1, 2, 2},
+        {"or until, done after the time", 4, 0.09f, 1, 7, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         out.clear();
         s.waitKind = c.kind;
         w.engine.time().SetTimeScale(c.timeScale);
-        // For WaitWhile the gate is what holds it; for the counting wait, what lets it count.
-        s.gate = c.kind == 2 ? c.gateOpensAtFrame > 0 : c.gateOpensAtFrame == 0;
+        // For WaitWhile the gate is what holds it; for the counting wait, what lets it count;
+        // for the wait or until, what ends it early.
+        if (c.kind == 2) s.gate = c.gateOpensAtFrame > 0;
+        else if (c.kind == 4) s.gate = false;
+        else s.gate = c.gateOpensAtFrame == 0;
         s.StartSequence(s.SharedWait(c.seconds));
         int finished = out.empty() ? -1 : 0;
         for (int frame = 1; frame <= 20 && finished < 0; ++frame) {

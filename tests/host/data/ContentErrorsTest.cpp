@@ -50,6 +50,12 @@ const char* kTemplateErrors[] = {
     "bad/templates/broken.json: /templates/1/children/0/template: template \"Loop\" contains itself",
 };
 
+// bad/scenes/layout.json is valid scene data written on one long line.
+const char* kLayoutErrors[] = {
+    "bad/scenes/layout.json: not in canonical layout; run skyrush --format-content",
+    "bad/scenes/layout.json: line 1: 157 characters long, more than 120",
+};
+
 int BuildIndex(host::Content& content, const std::string& name) {
     const auto& list = content.buildList();
     return static_cast<int>(std::find(list.begin(), list.end(), name) - list.begin());
@@ -96,12 +102,13 @@ TEST(ValidateContent, CollectsEveryError) {
     EXPECT_FALSE(host::ValidateContent(probes::Fixture("bad"), errors));
     for (const BadCase& c : kBadCases) EXPECT_THAT(errors, Contains(std::string(c.message)));
     for (const char* e : kTemplateErrors) EXPECT_THAT(errors, Contains(std::string(e)));
+    for (const char* e : kLayoutErrors) EXPECT_THAT(errors, Contains(std::string(e)));
     EXPECT_THAT(errors, Contains(HasSubstr("bad/scenes/invalid_json.json: invalid JSON: ")));
     // Each fault is reported once.
     std::vector<std::string> sorted = errors;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
-    EXPECT_EQ(errors.size(), std::size(kBadCases) + std::size(kTemplateErrors) + 1);
+    EXPECT_EQ(errors.size(), std::size(kBadCases) + std::size(kTemplateErrors) + std::size(kLayoutErrors) + 1);
 }
 
 TEST(ValidateContent, GoodFixtureAndShippedContentPass) {

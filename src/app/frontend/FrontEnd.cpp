@@ -1,0 +1,220 @@
+#include "app/frontend/FrontEnd.hpp"
+
+#include "app/demo/DemoScene.hpp"
+#include "app/render/FrameDrawer.hpp"
+#include "host/audio/AudioSystem.hpp"
+#include "host/core/Engine.hpp"
+#include "host/data/Content.hpp"
+#include "host/data/SceneLoader.hpp"
+#include "host/input/Input.hpp"
+#include "host/ui/EventSystem.hpp"
+#include "host/platform/DataFolder.hpp"
+#include "host/platform/DataFolderLock.hpp"
+#include "host/platform/Platform.hpp"
+#include "host/render/CameraRegistry.hpp"
+#include "host/render/RenderSettings.hpp"
+#include "host/render/RendererRegistry.hpp"
+#include "host/render/Screen.hpp"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+
+namespace app {
+
+// Raw events into the engine's input module, applied at the start of the next frame.
+class FrontEnd::EngineInput : public InputTarget {
+public:
+    explicit EngineInput(host::Engine& engine) : input_(engine.Get<host::Input>()) {}
+    void Pointer(int id, PointerAction action, glm::vec2 position) override {
+        input_.PushPointer(id,
+                           action == PointerAction::Down ? host::PointerPhase::Down
+                           : action == PointerAction::Up ? host::PointerPhase::Up
+                                                         : host::PointerPhase::Move,
+                           position);
+    }
+    void Key(std::string_view name, bool down) override { input_.PushKey(name, down); }
+
+private:
+    host::Input& input_;
+};
+
+FrontEnd::FrontEnd(FrontEndOptions options) : options_(std::move(options)) {}
+
+FrontEnd::~FrontEnd() {
+    audio_.Close();
+    renderer_.reset();
+    engine_.reset();
+    target_.reset();
+    if (sdlStarted_) SDL_Quit();
+}
+
+bool FrontEnd::Start(std::string& error) {
+    if (options_.headless) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = fmt::format("cannot start SDL: {}", SDL_GetError());
+        return false;
+    }
+    sdlStarted_ = true;
+    target_ = options_.headless ? DrawTarget::CreateHeadless(options_.width, options_.height, error)
+                                : DrawTarget::OpenWindow("Skyrush", options_.width, options_.height, error);
+    if (!target_) return false;
+
+    if (!options_.inputFile.empty()) {
+        script_.emplace();
+        if (!InputScript::Load(options_.inputFile, *script_, error)) return false;
+    }
+
+    engine_ = std::make_unique<host::Engine>(options_.seed);
+    engine_->log().SetMinimumLevel(options_.logLevel);
+    std::string fontError;
+    if (!atlas_.Load(GlyphAtlas::kDefaultFont, fontError)) engine_->log().Warning("Text: {}; drawing without text", fontError);
+
+    renderer_ = std::make_unique<Renderer>(atlas_);
+    input_ = std::make_unique<EngineInput>(*engine_);
+    // Modules the drawing reads, made before the first frame: none may be created while the
+    // engine walks its modules.
+    engine_->Get<host::Screen>();
+    engine_->Get<host::RenderSettings>();
+    engine_->Get<host::CameraRegistry>();
+    engine_->Get<host::RendererRegistry>();
+    engine_->Get<host::EventSystem>();
+    engine_->Get<host::Content>();
+    engine_->Get<FrameDrawer>().SetDraw([this] { DrawNow(); });
+
+    dataFolder_ = host::DataFolder::FromEnvironment(options_.dataDir).string();
+    // A second game on the same folder would write over this one's progress.
+    host::DataFolder::Ensure(dataFolder_, engine_->log());
+    std::string lockNote;
+    if (!folderLock_.Acquire(dataFolder_, lockNote)) {
+        error = lockNote;
+        return false;
+    }
+    if (!lockNote.empty()) engine_->log().Warning("Data folder: {}", lockNote);
+    host::Platform::LocalOptions local;
+    local.dataFolder = dataFolder_;
+    engine_->Get<host::Platform>().UseLocalServices(local);
+
+    engine_->Get<host::AudioSystem>().SetOutput(&sound_);
+    audio_.Open([](void* ring, float* out, int frames) { return static_cast<host::AudioRingBuffer*>(ring)->Read(out, frames); },
+                &sound_, engine_->log());
+
+    host::Scene* first = engine_->Get<host::SceneLoader>().LoadScene(0);
+    if (!first || first->objectCount() == 0) {
+        DemoScene::Build(*engine_);
+    }
+    return true;
+}
+
+void FrontEnd::DrawNow() {
+    // Headless frames fill the software surface directly; a window has none and uses SDL.
+    renderer_->Draw(*engine_, target_->renderer(), target_->width(), target_->height(), target_->surface());
+    if (!pendingScreenshot_.empty()) {
+        std::string error;
+        bool written = WriteScreenshot(pendingScreenshot_, error);
+        if (pendingScreenshot_ == options_.screenshotFile) {
+            finalScreenshotWritten_ = true;
+            if (!written) failure_ = "screenshot not written: " + error;
+        }
+        pendingScreenshot_.clear();
+    }
+}
+
+bool FrontEnd::WriteScreenshot(const std::string& path, std::string& error) {
+    std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    std::error_code ec;
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    if (target_->SavePng(path, error)) {
+        engine_->log().Info("Screenshot: wrote {}", path);
+        return true;
+    }
+    engine_->log().Warning("Screenshot: {}", error);
+    return false;
+}
+
+void FrontEnd::HandleEvents() {
+    SdlInput::Screen screen{static_cast<float>(target_->width()), static_cast<float>(target_->height()),
+                            target_->pixelScaleX(), target_->pixelScaleY()};
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (sdlInput_.Handle(event, screen, *input_)) {
+            case SdlInput::Signal::Quit: quit_ = true; break;
+            case SdlInput::Signal::Pause: engine_->SendApplicationPause(true); break;
+            case SdlInput::Signal::Resume: engine_->SendApplicationPause(false); break;
+            case SdlInput::Signal::Screenshot: {
+                std::time_t now = std::time(nullptr);
+                char stamp[32];
+                std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+                pendingScreenshot_ = fmt::format("{}/screenshot-{}-{}.png", dataFolder_, stamp, framesRun_);
+                break;
+            }
+            case SdlInput::Signal::None: break;
+        }
+    }
+}
+
+void FrontEnd::StepFrame(float frameTime) {
+    auto& screen = engine_->Get<host::Screen>();
+    screen.width = target_->width();
+    screen.height = target_->height();
+    float dpi = 0;
+    if (!target_->headless() &&
+        SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(target_->window()), &dpi, nullptr, nullptr) == 0 && dpi > 0)
+        screen.dpi = dpi * target_->pixelScaleX();
+    if (script_) script_->Play(framesRun_, static_cast<float>(screen.height), *input_);
+    engine_->Step(frameTime);
+    target_->Present();
+    ++framesRun_;
+    if (engine_->Get<host::Platform>().app().quitRequested()) quit_ = true;
+}
+
+void FrontEnd::Run() {
+    int frames = options_.frames >= 0 ? options_.frames : (options_.headless ? 600 : -1);
+    const auto start = std::chrono::steady_clock::now();
+    auto last = start;
+    while (!quit_ && (frames < 0 || framesRun_ < frames)) {
+        if (!options_.headless) HandleEvents();
+        if (quit_) break;
+        if (framesRun_ + 1 == frames && !options_.screenshotFile.empty()) pendingScreenshot_ = options_.screenshotFile;
+        if (options_.headless) {
+            StepFrame(kHeadlessFrameTime);
+            continue;
+        }
+        // The game may change its frame-rate target; a target of 0 or less means the default.
+        int rate = engine_->Get<host::Platform>().app().targetFrameRate();
+        const double period = 1.0 / (rate > 0 ? rate : std::max(1, options_.targetFrameRate));
+        auto now = std::chrono::steady_clock::now();
+        double elapsed = std::chrono::duration<double>(now - last).count();
+        last = now;
+        StepFrame(static_cast<float>(framesRun_ == 0 ? period : std::min(elapsed, 0.1)));
+        if (quit_) break;
+        // Pace to the target rate: sleep most of what is left, then wait out the rest.
+        auto due = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                             std::chrono::duration<double>(period));
+        for (;;) {
+            double left = std::chrono::duration<double>(due - std::chrono::steady_clock::now()).count();
+            if (left <= 0) break;
+            if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
+        }
+    }
+    // A window closed early (or no frame ran): the screenshot shows the frame as it is now.
+    if (!options_.screenshotFile.empty() && !finalScreenshotWritten_) {
+        pendingScreenshot_ = options_.screenshotFile;
+        DrawNow();
+    }
+    engine_->SendApplicationQuit();
+    wallSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::string FrontEnd::Summary() const {
+    return fmt::format("frames {}, simulated {:.3f} s, wall {:.3f} s", framesRun_, engine_->time().time(),
+                       wallSeconds_);
+}
+
+}  // namespace app

@@ -1,0 +1,89 @@
+#pragma once
+#include "app/render/DrawTarget.hpp"
+#include "app/render/GlyphAtlas.hpp"
+#include "app/frontend/InputScript.hpp"
+#include "app/render/Renderer.hpp"
+#include "app/frontend/SdlAudio.hpp"
+#include "app/frontend/SdlInput.hpp"
+#include "host/audio/AudioRingBuffer.hpp"
+#include "host/core/Log.hpp"
+#include "host/platform/DataFolderLock.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace host {
+class Engine;
+}
+
+namespace app {
+
+// What the skyrush program was asked to do.
+struct FrontEndOptions {
+    bool headless = false;
+    int width = 540;   // window points, or headless pixels
+    int height = 960;
+    int frames = -1;   // -1: until the window closes (headless: 600)
+    unsigned seed = 1;
+    std::string inputFile;       // scripted events
+    std::string screenshotFile;  // the last frame as a PNG
+    std::string dataDir;         // empty: $XDG_DATA_HOME/skyrush or ~/.local/share/skyrush
+    int targetFrameRate = 60;
+    host::LogLevel logLevel = host::LogLevel::Info;  // lines less important are dropped
+};
+
+// The program around the engine: a window (or the headless surface), the frame loop, input
+// into the engine, drawing, sound and screenshots. The only code that talks to SDL.
+class FrontEnd {
+public:
+    static constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
+
+    explicit FrontEnd(FrontEndOptions options);
+    ~FrontEnd();
+
+    // Opens the window or surface, the platform services in the data folder and the sound
+    // device, and loads the content's first scene (or, while that scene is empty, the
+    // built-in demo); false (error set) when it cannot.
+    bool Start(std::string& error);
+    // Runs frames until the count is reached or the window closes; prints nothing.
+    void Run();
+    // One line: frames run, simulated seconds, wall seconds.
+    std::string Summary() const;
+
+    host::Engine& engine() { return *engine_; }
+    DrawTarget& target() { return *target_; }
+    int framesRun() const { return framesRun_; }
+    // What went wrong in a run that must not end as a success (the --screenshot file could not
+    // be written); empty when nothing did.
+    const std::string& failure() const { return failure_; }
+
+private:
+    class EngineInput;
+    void StepFrame(float frameTime);
+    void DrawNow();
+    bool WriteScreenshot(const std::string& path, std::string& error);
+    void HandleEvents();
+
+    FrontEndOptions options_;
+    std::unique_ptr<host::Engine> engine_;
+    std::unique_ptr<DrawTarget> target_;
+    GlyphAtlas atlas_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<EngineInput> input_;
+    SdlInput sdlInput_;
+    host::AudioRingBuffer sound_{SdlAudio::kSampleRate / 4};  // a quarter second of mix
+    SdlAudio audio_;
+    std::string dataFolder_;
+    host::DataFolderLock folderLock_;  // held while this game runs on the data folder
+    std::optional<InputScript> script_;
+    std::string pendingScreenshot_;  // written by the next draw
+    bool finalScreenshotWritten_ = false;
+    std::string failure_;
+    bool quit_ = false;
+    bool sdlStarted_ = false;
+    int framesRun_ = 0;
+    double wallSeconds_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,320 @@
+#include "app/render/SoftwareFill.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace app {
+
+namespace {
+
+// Corners farther off the surface than this (in pixels) are left to the renderer: within
+// it the renderer's 32-bit edge arithmetic cannot overflow, so the spans below match it.
+constexpr float kLimit = 4096;
+
+// Corners in the renderer's fixed point: whole pixels times two, so that pixel centres
+// fall on odd values.
+struct Fixed {
+    std::int64_t x, y;
+};
+
+std::int64_t Cross(const Fixed& a, const Fixed& b, std::int64_t cx, std::int64_t cy) {
+    return (b.x - a.x) * (cy - a.y) - (b.y - a.y) * (cx - a.x);
+}
+
+// The renderer's top-left rule: pixel centres exactly on an edge belong to the triangle
+// only when the edge is a top or a left one.
+bool TopLeft(const Fixed& a, const Fixed& b, bool clockwise) {
+    if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+    return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+// n pixels (n >= 1) set to one value, with few branches: spans are mostly short, and a
+// loop that ends at a different count each row is mispredicted at almost every row.
+inline void FillSpan(Uint32* p, std::int64_t n, Uint32 value) {
+    if (n < 4) {  // 1 to 3 pixels: first, middle and last cover them all
+        p[0] = value;
+        p[n / 2] = value;
+        p[n - 1] = value;
+        return;
+    }
+#ifdef __SSE2__
+    const __m128i four = _mm_set1_epi32(static_cast<int>(value));
+    Uint32* last = p + n - 4;
+    for (; p < last; p += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p), four);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(last), four);  // the last four, overlapping
+#else
+    std::fill_n(p, n, value);
+#endif
+}
+
+// n = q * d + r with 0 <= r < d (d > 0): a floating-point guess made exact.
+void FloorDivide(std::int64_t n, std::int64_t d, std::int64_t& q, std::int64_t& r) {
+    q = static_cast<std::int64_t>(static_cast<double>(n) / static_cast<double>(d));
+    r = n - q * d;
+    while (r < 0) {
+        --q;
+        r += d;
+    }
+    while (r >= d) {
+        ++q;
+        r -= d;
+    }
+}
+
+// One edge: a pixel at column x of the current row is inside while
+// value + step * x + bias >= 0. Moving down a row adds rowStep to value, so the column where
+// the edge crosses the row moves by a fixed quotient and remainder, kept exactly.
+class Edge {
+public:
+    Edge(std::int64_t value, std::int64_t step, std::int64_t rowStep, std::int64_t bias) : step_(step) {
+        std::int64_t m = value + bias;  // inside while step * x >= -m
+        if (step == 0) {
+            m_ = m;
+            rowStep_ = rowStep;
+            return;
+        }
+        d_ = step > 0 ? step : -step;
+        FloorDivide(m, d_, q_, r_);  // a rising edge starts at -q, a falling one ends at q
+        FloorDivide(rowStep, d_, rowQ_, rowR_);
+    }
+
+    // Narrows [lo, hi] to the columns of the current row inside this edge.
+    void Clamp(std::int64_t& lo, std::int64_t& hi) const {
+        if (step_ > 0)
+            lo = std::max(lo, -q_);
+        else if (step_ < 0)
+            hi = std::min(hi, q_);
+        else if (m_ < 0)
+            hi = lo - 1;
+    }
+    void NextRow() {
+        if (step_ == 0) {
+            m_ += rowStep_;
+            return;
+        }
+        // Without a branch: whether the remainder carries is close to random from row to row.
+        r_ += rowR_;
+        const std::int64_t carry = r_ >= d_ ? 1 : 0;
+        r_ -= d_ & -carry;
+        q_ += rowQ_ + carry;
+    }
+
+private:
+    std::int64_t step_;
+    std::int64_t m_ = 0, rowStep_ = 0;                     // a level edge: its value
+    std::int64_t d_ = 1, q_ = 0, r_ = 0, rowQ_ = 0, rowR_ = 0;  // floor(value / |step|) and its remainder
+};
+
+bool SameColor(SDL_Color p, SDL_Color q) { return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a; }
+
+bool SameVertex(const SDL_Vertex& p, const SDL_Vertex& q) {
+    return p.position.x == q.position.x && p.position.y == q.position.y && SameColor(p.color, q.color);
+}
+
+// Whether the software renderer takes the triangle `k` that follows `prev` (sharing two of
+// its corners) as the second half of an axis-aligned rectangle of one colour, and that
+// rectangle: the renderer's own test, corner for corner.
+bool RectanglePair(const SDL_Vertex* v, const int* prev, const int* k, SDL_FRect& rect) {
+    auto x = [&](int i) { return v[i].position.x; };
+    auto y = [&](int i) { return v[i].position.y; };
+    int a, b;  // top left and bottom right among the corners of `k`
+    if (x(k[0]) <= x(k[1]) && y(k[0]) <= y(k[1]))
+        a = x(k[0]) <= x(k[2]) && y(k[0]) <= y(k[2]) ? k[0] : k[2];
+    else
+        a = x(k[1]) <= x(k[2]) && y(k[1]) <= y(k[2]) ? k[1] : k[2];
+    if (x(k[0]) >= x(k[1]) && y(k[0]) >= y(k[1]))
+        b = x(k[0]) >= x(k[2]) && y(k[0]) >= y(k[2]) ? k[0] : k[2];
+    else
+        b = x(k[1]) >= x(k[2]) && y(k[1]) >= y(k[2]) ? k[1] : k[2];
+    auto third = [&](const int* t) { return t[0] != a && t[0] != b ? t[0] : t[1] != a && t[1] != b ? t[1] : t[2]; };
+    auto rightAngle = [&](int c) { return (x(a) == x(c) && y(b) == y(c)) || (y(a) == y(c) && x(b) == x(c)); };
+    int c = third(k), c2 = third(prev);
+    if (!rightAngle(c) || !rightAngle(c2)) return false;
+    if (!SameColor(v[a].color, v[b].color) || !SameColor(v[a].color, v[c].color) ||
+        !SameColor(v[a].color, v[c2].color))
+        return false;
+    rect = {x(a), y(a), x(b) - x(a), y(b) - y(a)};
+    return true;
+}
+
+}  // namespace
+
+bool SoftwareFill::Usable(SDL_Renderer* renderer, SDL_Surface* surface) {
+    if (!renderer || !surface || surface->format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) return false;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return false;
+    float sx = 0, sy = 0;
+    SDL_RenderGetScale(renderer, &sx, &sy);
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer, &viewport);
+    return sx == 1 && sy == 1 && !SDL_RenderIsClipEnabled(renderer) && viewport.x == 0 && viewport.y == 0 &&
+           viewport.w == surface->w && viewport.h == surface->h;
+}
+
+SoftwareFill::SoftwareFill(SDL_Surface* surface) : surface_(surface) {}
+
+bool SoftwareFill::FillRect(const SDL_FRect& r, SDL_Color color) {
+    for (float v : {r.x, r.y, r.w, r.h})
+        if (!(std::abs(v) < kLimit)) return false;
+    const int left = static_cast<int>(r.x), top = static_cast<int>(r.y);
+    const int x0 = std::max(left, 0), x1 = std::min(left + std::max(static_cast<int>(r.w), 1), surface_->w);
+    const int y0 = std::max(top, 0), y1 = std::min(top + std::max(static_cast<int>(r.h), 1), surface_->h);
+    if (x1 <= x0 || y1 <= y0) return true;
+    const Uint32 pixel = SDL_MapRGBA(surface_->format, color.r, color.g, color.b, color.a);
+    for (int y = y0; y < y1; ++y)
+        FillSpan(reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch) + x0, x1 - x0,
+                 pixel);
+    return true;
+}
+
+bool SoftwareFill::BlendRect(const SDL_FRect& r, SDL_Color color) {
+    if (color.a == 128 || color.a == 255 || !(std::abs(r.x) < kLimit && std::abs(r.y) < kLimit)) return false;
+    if (!(r.w > 0 && r.h > 0 && r.w < kLimit && r.h < kLimit)) return false;
+    const int left = static_cast<int>(r.x), top = static_cast<int>(r.y);
+    const int x0 = std::max(left, 0), x1 = std::min(left + static_cast<int>(std::ceil(r.w)), surface_->w);
+    const int y0 = std::max(top, 0), y1 = std::min(top + static_cast<int>(std::ceil(r.h)), surface_->h);
+    if (x1 <= x0 || y1 <= y0) return true;
+    const SDL_PixelFormat& f = *surface_->format;
+    // The renderer's colour textures hold RGB888: its fast blend applies to ARGB8888 targets.
+    if (f.Rmask != 0x00FF0000u || f.Gmask != 0x0000FF00u || f.Bmask != 0x000000FFu || f.Amask != 0xFF000000u)
+        return false;
+    // Per 16-bit channel: d + (((s - d) * alpha) >> 8), all in 16-bit wrapping arithmetic and
+    // the sum kept to its low byte; the alpha byte ends opaque.
+    const Uint32 source = SDL_MapRGB(&f, color.r, color.g, color.b);
+    const unsigned alpha = color.a;
+    auto blendChannel = [alpha](unsigned s, unsigned d) {
+        unsigned t = ((((s - d) & 0xFFFFu) * alpha) & 0xFFFFu) >> 8;
+        return (t + d) & 0xFFu;
+    };
+    Uint8 table[3][256];  // result per channel (low byte first) for each destination value
+    for (int c = 0; c < 3; ++c)
+        for (unsigned d = 0; d < 256; ++d)
+            table[c][d] = static_cast<Uint8>(blendChannel((source >> (8 * c)) & 0xFFu, d));
+    const Uint32 opaque = f.Amask;
+    for (int y = y0; y < y1; ++y) {
+        Uint32* p = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch) + x0;
+        int n = x1 - x0;
+#ifdef __SSE2__
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i s16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(source)), zero);
+        const __m128i a16 = _mm_set_epi16(0, alpha, alpha, alpha, 0, alpha, alpha, alpha);
+        const __m128i a32 = _mm_set1_epi32(static_cast<int>(opaque));
+        auto blend8 = [&](__m128i d) {
+            __m128i t = _mm_srli_epi16(_mm_mullo_epi16(_mm_sub_epi16(s16, d), a16), 8);
+            return _mm_add_epi8(t, d);
+        };
+        for (; n >= 4; n -= 4, p += 4) {
+            __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            __m128i lo = blend8(_mm_unpacklo_epi8(d, zero)), hi = blend8(_mm_unpackhi_epi8(d, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_or_si128(_mm_packus_epi16(lo, hi), a32));
+        }
+#endif
+        for (; n > 0; --n, ++p) {
+            Uint32 d = *p;
+            *p = Uint32(table[0][d & 0xFFu]) | Uint32(table[1][(d >> 8) & 0xFFu]) << 8 |
+                 Uint32(table[2][(d >> 16) & 0xFFu]) << 16 | opaque;
+        }
+    }
+    return true;
+}
+
+bool SoftwareFill::Triangle(const SDL_FPoint& fa, const SDL_FPoint& fb, const SDL_FPoint& fc, SDL_Color color) {
+    for (const SDL_FPoint* p : {&fa, &fb, &fc})
+        if (!(std::abs(p->x) < kLimit && std::abs(p->y) < kLimit)) return false;  // NaN included
+    auto toFixed = [](const SDL_FPoint& p) {
+        return Fixed{static_cast<std::int64_t>(static_cast<int>(p.x)) * 2,
+                     static_cast<std::int64_t>(static_cast<int>(p.y)) * 2};
+    };
+    const Fixed a = toFixed(fa), b = toFixed(fb), c = toFixed(fc);
+    std::int64_t area = Cross(a, b, c.x, c.y);
+    if (area == 0) return true;  // flat: nothing to fill
+
+    // The bounding box in whole pixels (its last column and row hold no pixel centre inside),
+    // cut to the surface.
+    std::int64_t minX = std::min({a.x, b.x, c.x}) / 2, maxX = std::max({a.x, b.x, c.x}) / 2;
+    std::int64_t minY = std::min({a.y, b.y, c.y}) / 2, maxY = std::max({a.y, b.y, c.y}) / 2;
+    std::int64_t x0 = std::max<std::int64_t>(minX, 0), x1 = std::min<std::int64_t>(maxX, surface_->w);
+    std::int64_t y0 = std::max<std::int64_t>(minY, 0), y1 = std::min<std::int64_t>(maxY, surface_->h);
+    if (x1 <= x0 || y1 <= y0) return true;
+
+    const bool clockwise = area > 0;
+    const std::int64_t sign = clockwise ? 1 : -1;
+    const std::int64_t px = x0 * 2 + 1, py = y0 * 2 + 1;  // the first pixel centre
+    Edge edges[3] = {
+        {sign * Cross(b, c, px, py), sign * (b.y - c.y) * 2, sign * (c.x - b.x) * 2, TopLeft(b, c, clockwise) ? 0 : -1},
+        {sign * Cross(c, a, px, py), sign * (c.y - a.y) * 2, sign * (a.x - c.x) * 2, TopLeft(c, a, clockwise) ? 0 : -1},
+        {sign * Cross(a, b, px, py), sign * (a.y - b.y) * 2, sign * (b.x - a.x) * 2, TopLeft(a, b, clockwise) ? 0 : -1},
+    };
+
+    const Uint32 pixel = SDL_MapRGBA(surface_->format, color.r, color.g, color.b, color.a);
+    auto* row = static_cast<Uint8*>(surface_->pixels) + y0 * surface_->pitch;
+    const std::int64_t width = x1 - x0;
+    for (std::int64_t y = y0; y < y1; ++y) {
+        std::int64_t lo = 0, hi = width - 1;
+        for (const Edge& e : edges) e.Clamp(lo, hi);
+        if (lo <= hi) FillSpan(reinterpret_cast<Uint32*>(row) + x0 + lo, hi - lo + 1, pixel);
+        for (Edge& e : edges) e.NextRow();
+        row += surface_->pitch;
+    }
+    return true;
+}
+
+void SoftwareFill::OpaqueList(SDL_Renderer* renderer, const SDL_Vertex* v, int count) {
+    // The software renderer walks a triangle list keeping the triangle before: a triangle
+    // sharing two corners with it that makes an axis-aligned rectangle of one colour with it
+    // is filled as a rectangle (by its own rounding), and corners equal to one of the
+    // triangle before count as shared. The same walk here hands those rectangles to the
+    // renderer and fills every other triangle straight into the surface.
+    SDL_RenderFlush(renderer);
+    int prev[3] = {-1, -1, -1};
+    auto shared = [&](int k) {
+        if (prev[0] == -1) return k;
+        for (int p : prev)
+            if (SameVertex(v[p], v[k])) return p;
+        return k;
+    };
+    auto draw = [&](const int* t) {
+        bool uniform = SameColor(v[t[0]].color, v[t[1]].color) && SameColor(v[t[0]].color, v[t[2]].color);
+        if (uniform && Triangle(v[t[0]].position, v[t[1]].position, v[t[2]].position, v[t[0]].color)) return;
+        const SDL_Vertex corners[3] = {v[t[0]], v[t[1]], v[t[2]]};
+        SDL_RenderGeometry(renderer, nullptr, corners, 3, nullptr, 0);
+        SDL_RenderFlush(renderer);
+    };
+    for (int i = 0; i + 2 < count; i += 3) {
+        const int k[3] = {shared(i), shared(i + 1), shared(i + 2)};
+        if (prev[0] == -1) {
+            std::copy(k, k + 3, prev);
+            continue;
+        }
+        int common = 0;
+        for (int p : prev) common += (p == k[0] || p == k[1] || p == k[2]) ? 1 : 0;
+        SDL_FRect rect;
+        if (common == 2 && RectanglePair(v, prev, k, rect)) {
+            if (rect.w != 0 && rect.h != 0) {
+                // As the renderer does it: blended, then its drawing state put back.
+                SDL_Color c = v[k[0]].color, before;
+                SDL_BlendMode mode;
+                SDL_GetRenderDrawBlendMode(renderer, &mode);
+                SDL_GetRenderDrawColor(renderer, &before.r, &before.g, &before.b, &before.a);
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+                SDL_RenderFillRectF(renderer, &rect);
+                SDL_SetRenderDrawBlendMode(renderer, mode);
+                SDL_SetRenderDrawColor(renderer, before.r, before.g, before.b, before.a);
+                SDL_RenderFlush(renderer);
+            }
+            prev[0] = -1;
+        } else {
+            draw(prev);
+            std::copy(k, k + 3, prev);
+        }
+    }
+    if (prev[0] != -1) draw(prev);
+}
+
+}  // namespace app

@@ -1,0 +1,207 @@
+#include "app/render/DrawTarget.hpp"
+#include "app/render/GlyphAtlas.hpp"
+#include "app/render/Painter.hpp"
+#include "app/render/SoftwareFill.hpp"
+#include "app/render/WorldPass.hpp"
+
+#include <gtest/gtest.h>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace {
+
+// Two targets of the same size: what the software renderer draws, and what the direct
+// fill draws, compared pixel for pixel.
+class SoftwareFillTest : public ::testing::Test {
+protected:
+    static constexpr int kWidth = 61, kHeight = 47;  // odd sizes, so clipping is not symmetric
+
+    void SetUp() override {
+        std::string error;
+        byRenderer = app::DrawTarget::CreateHeadless(kWidth, kHeight, error);
+        direct = app::DrawTarget::CreateHeadless(kWidth, kHeight, error);
+        ASSERT_TRUE(byRenderer && direct) << error;
+        for (app::DrawTarget* t : {byRenderer.get(), direct.get()}) {
+            SDL_SetRenderDrawColor(t->renderer(), 10, 20, 30, 255);
+            SDL_RenderClear(t->renderer());
+            SDL_SetRenderDrawBlendMode(t->renderer(), SDL_BLENDMODE_NONE);
+        }
+    }
+
+    // The number of pixels where the two targets differ.
+    int Differences() const {
+        int count = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                SDL_Color a = byRenderer->ReadPixel(x, y), b = direct->ReadPixel(x, y);
+                if (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) ++count;
+            }
+        return count;
+    }
+    // Whether the two surfaces hold the same bytes (after what was queued is drawn).
+    bool Same() const {
+        SDL_RenderFlush(byRenderer->renderer());
+        SDL_RenderFlush(direct->renderer());
+        const SDL_Surface* a = byRenderer->surface();
+        const SDL_Surface* b = direct->surface();
+        return std::memcmp(a->pixels, b->pixels, static_cast<std::size_t>(a->pitch) * a->h) == 0;
+    }
+    void Clear() {
+        for (app::DrawTarget* t : {byRenderer.get(), direct.get()}) {
+            SDL_RenderClear(t->renderer());
+            SDL_RenderFlush(t->renderer());
+        }
+    }
+
+    std::unique_ptr<app::DrawTarget> byRenderer, direct;
+};
+
+TEST_F(SoftwareFillTest, IsUsableOnlyForAnUnclippedUnscaledSoftwareSurface) {
+    EXPECT_TRUE(app::SoftwareFill::Usable(direct->renderer(), direct->surface()));
+    EXPECT_FALSE(app::SoftwareFill::Usable(direct->renderer(), nullptr));
+    SDL_Rect clip{1, 1, 10, 10};
+    SDL_RenderSetClipRect(direct->renderer(), &clip);
+    EXPECT_FALSE(app::SoftwareFill::Usable(direct->renderer(), direct->surface()));
+    SDL_RenderSetClipRect(direct->renderer(), nullptr);
+    SDL_RenderSetScale(direct->renderer(), 2, 2);
+    EXPECT_FALSE(app::SoftwareFill::Usable(direct->renderer(), direct->surface()));
+}
+
+TEST_F(SoftwareFillTest, RandomTrianglesGiveTheRenderersPixelsExactly) {
+    // Corners anywhere from well off the surface to well past it, with fractions, both
+    // windings, slivers and triangles sharing edges (where the top-left rule decides).
+    std::mt19937 random(1234);
+    std::uniform_real_distribution<float> x(-30, kWidth + 30), y(-30, kHeight + 30), unit(0, 1);
+    app::SoftwareFill fill(direct->surface());
+    for (int i = 0; i < 3000; ++i) {
+        SDL_Vertex v[3];
+        SDL_Color color{static_cast<Uint8>(i * 7), static_cast<Uint8>(i * 13), static_cast<Uint8>(i * 29), 255};
+        for (SDL_Vertex& corner : v) corner = SDL_Vertex{{x(random), y(random)}, color, {0, 0}};
+        if (i % 3 == 0) v[2].position = {v[0].position.x + unit(random), v[1].position.y};  // thin or level
+        if (i % 5 == 0) {  // whole-pixel corners: centres land on edges
+            for (SDL_Vertex& corner : v)
+                corner.position = {std::floor(corner.position.x), std::floor(corner.position.y)};
+        }
+        Clear();
+        SDL_RenderGeometry(byRenderer->renderer(), nullptr, v, 3, nullptr, 0);
+        ASSERT_TRUE(fill.Triangle(v[0].position, v[1].position, v[2].position, color)) << i;
+        ASSERT_TRUE(Same()) << "triangle " << i << ": (" << v[0].position.x << ", " << v[0].position.y << ") ("
+                            << v[1].position.x << ", " << v[1].position.y << ") (" << v[2].position.x << ", "
+                            << v[2].position.y << ")";
+    }
+}
+
+TEST_F(SoftwareFillTest, CornersTooFarOffTheSurfaceAreLeftToTheRenderer) {
+    app::SoftwareFill fill(direct->surface());
+    SDL_Color red{255, 0, 0, 255};
+    EXPECT_FALSE(fill.Triangle({-1e6f, 10}, {30, 5}, {30, 40}, red));
+    EXPECT_FALSE(fill.Triangle({10, 10}, {NAN, 5}, {30, 40}, red));
+    EXPECT_TRUE(fill.Triangle({10, 10}, {20, 20}, {30, 30}, red));  // flat: nothing, but done
+    EXPECT_EQ(Differences(), 0);
+}
+
+// A camera looking straight at squares: pairs of triangles make axis-aligned rectangles,
+// which the renderer fills by its own rectangle rounding; the pass must follow it there too.
+TEST_F(SoftwareFillTest, TheWorldPassDrawsTheSamePixelsWithAndWithoutTheSurface) {
+    app::WorldView view;
+    view.eye = {0.37f, 0.21f, -3};
+    view.viewProjection = glm::perspectiveLH_NO(glm::radians(60.0f), float(kWidth) / kHeight, 0.3f, 100.0f) *
+                          glm::lookAtLH(view.eye, view.eye + glm::vec3(0, 0, 1), glm::vec3(0, 1, 0));
+    view.viewport = {0, 0, float(kWidth), float(kHeight)};
+    // Split along the diagonal from the top left to the bottom right, as the renderer's test
+    // for rectangles expects.
+    const std::vector<glm::vec3> square = {{-1, 1, 0}, {1, 1, 0}, {1, -1, 0}, {-1, 1, 0}, {1, -1, 0}, {-1, -1, 0}};
+    auto draw = [&](app::DrawTarget& target, SDL_Surface* pixels) {
+        app::WorldPass pass;
+        pass.Begin(view);
+        for (int i = 0; i < 12; ++i) {
+            glm::mat4 model = glm::translate(glm::mat4(1), {i % 4 - 1.5f, i / 4 - 1.0f, 0.1f * i});
+            model = glm::rotate(model, glm::radians(i % 3 == 0 ? 0.0f : 17.0f * i), glm::vec3(0, 1, 0.3f));
+            model = glm::scale(model, glm::vec3(0.45f));
+            pass.AddMesh(square.data(), int(square.size()), model, {i / 12.0f, 1 - i / 12.0f, 0.5f, 1});
+        }
+        pass.Finish(target.renderer(), pixels);
+    };
+    draw(*byRenderer, nullptr);
+    draw(*direct, direct->surface());
+    EXPECT_EQ(Differences(), 0);
+    // Something was drawn: the centre is not the clear colour.
+    SDL_Color centre = direct->ReadPixel(kWidth / 2, kHeight / 2);
+    EXPECT_FALSE(centre.r == 10 && centre.g == 20 && centre.b == 30);
+}
+
+TEST(SoftwareFillBlendTest, LargeTranslucentRectanglesGiveTheRenderersPixelsExactly) {
+    // Large enough for the painter's texture path; a striped background so that every
+    // channel meets many destination values.
+    constexpr int kW = 200, kH = 120;
+    std::string error;
+    auto byRenderer = app::DrawTarget::CreateHeadless(kW, kH, error);
+    auto direct = app::DrawTarget::CreateHeadless(kW, kH, error);
+    ASSERT_TRUE(byRenderer && direct) << error;
+    app::GlyphAtlas atlas;  // not loaded: only shapes are drawn
+    app::Painter painter(atlas);
+    struct Case {
+        SDL_FRect rect;
+        SDL_Color color;
+    };
+    const Case cases[] = {
+        {{0, 0, kW, kH}, {0, 0, 0, 153}},                   // a full-screen veil
+        {{10.6f, 5.3f, 170.2f, 100.7f}, {20, 33, 61, 230}},  // fractional corners and size
+        {{-30.5f, -12.2f, 150, 140}, {255, 128, 7, 1}},      // off the top left
+        {{90.9f, 40.1f, 150, 100}, {9, 250, 130, 254}},      // off the bottom right
+        {{5, 5, 190, 110}, {200, 100, 50, 128}},             // the renderer's own half-alpha path
+    };
+    for (const Case& c : cases) {
+        for (app::DrawTarget* t : {byRenderer.get(), direct.get()}) {
+            painter.Begin(t->renderer(), t == direct.get() ? t->surface() : nullptr);
+            for (int x = 0; x < kW; x += 3)
+                painter.Rect({float(x), 0, 3, float(kH)}, {Uint8(x * 5), Uint8(255 - x), Uint8(x * 11), 255});
+            painter.Rect(c.rect, c.color);
+            painter.Flush();
+            SDL_RenderFlush(t->renderer());
+        }
+        SDL_Surface* a = byRenderer->surface();
+        SDL_Surface* b = direct->surface();
+        EXPECT_EQ(std::memcmp(a->pixels, b->pixels, static_cast<std::size_t>(a->pitch) * a->h), 0)
+            << "alpha " << int(c.color.a) << " at " << c.rect.x << ", " << c.rect.y;
+    }
+}
+
+TEST(SoftwareFillRectTest, OpaqueRectanglesGiveTheRenderersPixelsExactly) {
+    constexpr int kW = 40, kH = 30;
+    std::string error;
+    auto byRenderer = app::DrawTarget::CreateHeadless(kW, kH, error);
+    auto direct = app::DrawTarget::CreateHeadless(kW, kH, error);
+    ASSERT_TRUE(byRenderer && direct) << error;
+    app::GlyphAtlas atlas;
+    app::Painter painter(atlas);
+    const SDL_FRect rects[] = {
+        {0, 0, kW, kH},             // the whole surface
+        {3.7f, 2.2f, 10.9f, 5.5f},  // fractions truncate
+        {-4.5f, -3.9f, 9.2f, 8.1f}, // off the top left: truncated towards zero
+        {35.2f, 25.6f, 20, 20},     // off the bottom right
+        {12.3f, 14.8f, 0.4f, 0.2f}, // thinner than a pixel: one pixel
+        {50, 10, 5, 5},             // wholly outside
+    };
+    for (const SDL_FRect& r : rects) {
+        for (app::DrawTarget* t : {byRenderer.get(), direct.get()}) {
+            SDL_SetRenderDrawColor(t->renderer(), 10, 20, 30, 255);
+            SDL_RenderClear(t->renderer());
+            painter.Begin(t->renderer(), t == direct.get() ? t->surface() : nullptr);
+            painter.Rect(r, {200, 100, 50, 255});
+            painter.Flush();
+            SDL_RenderFlush(t->renderer());
+        }
+        SDL_Surface* a = byRenderer->surface();
+        SDL_Surface* b = direct->surface();
+        EXPECT_EQ(std::memcmp(a->pixels, b->pixels, static_cast<std::size_t>(a->pitch) * a->h), 0)
+            << r.x << ", " << r.y << " size " << r.w << " x " << r.h;
+    }
+}
+
+}  // namespace
