@@ -1,6 +1,6 @@
 // Scripted input files (--input), played into a sink frame by frame.
 #include "FuzzFolder.hpp"
-#include "app/InputScript.hpp"
+#include "app/frontend/InputScript.hpp"
 
 #include <string>
 
