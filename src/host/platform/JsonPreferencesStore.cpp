@@ -10,8 +10,9 @@
 
 namespace host {
 
-JsonPreferencesStore::JsonPreferencesStore(std::filesystem::path file, const Clock& clock, Log& log)
-    : file_(std::move(file)), log_(&log) {
+JsonPreferencesStore::JsonPreferencesStore(std::filesystem::path file, const Clock& clock, Log& log,
+                                           DurableWrite afterWrite)
+    : file_(std::move(file)), log_(&log), afterWrite_(std::move(afterWrite)) {
     Load(clock);
 }
 
@@ -42,6 +43,10 @@ void JsonPreferencesStore::Load(const Clock& clock) {
     } else {
         log_->Info("{}: unusable preferences ({}); moved them aside to {} and started empty", file_.string(),
                    "not a JSON object", aside.string());
+        if (afterWrite_) {
+            afterWrite_(aside);
+            afterWrite_(file_);
+        }
     }
 }
 
@@ -80,6 +85,7 @@ bool JsonPreferencesStore::Flush() {
         return false;
     }
     dirty_ = false;
+    if (afterWrite_) afterWrite_(file_);
     return true;
 }
 

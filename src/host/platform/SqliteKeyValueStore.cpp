@@ -83,8 +83,10 @@ int QueryText(sqlite3* db, const char* sql, std::string& out) {
 
 }  // namespace
 
-SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path file, const Clock& clock, Log& log, std::string vfs)
-    : KeyValueStore(log), file_(std::move(file)), vfs_(std::move(vfs)), clock_(&clock) {
+SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path file, const Clock& clock, Log& log, DurableWrite afterWrite,
+                                         std::string vfs)
+    : KeyValueStore(log), file_(std::move(file)), vfs_(std::move(vfs)), clock_(&clock),
+      afterWrite_(std::move(afterWrite)) {
     std::error_code ec;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
     const std::filesystem::file_status status = std::filesystem::status(file_, ec);
@@ -175,7 +177,11 @@ void SqliteKeyValueStore::Recover(std::string_view reason) {
                    file_.string(), reason, aside.string());
         ReportProblem(fmt::format("{} was damaged; it was kept as {} and the game starts a fresh record",
                                   file_.string(), aside.string()));
-        if (Open(file_.string(), error, plain) == SQLITE_OK) return;
+        if (afterWrite_) afterWrite_(aside);
+        if (Open(file_.string(), error, plain) == SQLITE_OK) {
+            Written(true);
+            return;
+        }
         log().Error("KeyValueStore: cannot start a fresh {}: {}", file_.string(), error);
         KeepOffFile(plain);
         return;
@@ -337,13 +343,13 @@ std::optional<KeyValueStore::Value> SqliteKeyValueStore::Read(std::string_view k
 bool SqliteKeyValueStore::Write(std::string_view key, const Value& value) {
     Result r = WriteOnce(key, value);
     if (Handle(r, "saving")) r = WriteOnce(key, value);
-    return r == Result::Ok;
+    return Written(r == Result::Ok);
 }
 
 bool SqliteKeyValueStore::Delete(std::string_view key) {
     Result r = DeleteOnce(key);
     if (Handle(r, "deleting")) r = DeleteOnce(key);
-    return r == Result::Ok;
+    return Written(r == Result::Ok);
 }
 
 SqliteKeyValueStore::Result SqliteKeyValueStore::DeleteAllOnce() {
@@ -355,7 +361,12 @@ SqliteKeyValueStore::Result SqliteKeyValueStore::DeleteAllOnce() {
 bool SqliteKeyValueStore::DeleteAll() {
     Result r = DeleteAllOnce();
     if (Handle(r, "deleting all keys")) r = DeleteAllOnce();
-    return r == Result::Ok;
+    return Written(r == Result::Ok);
+}
+
+bool SqliteKeyValueStore::Written(bool ok) {
+    if (ok && !memoryOnly_ && afterWrite_) afterWrite_(file_);
+    return ok;
 }
 
 }  // namespace host

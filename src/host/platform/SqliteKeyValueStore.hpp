@@ -1,4 +1,5 @@
 #pragma once
+#include "host/platform/DurableWrite.hpp"
 #include "host/platform/KeyValueStore.hpp"
 
 #include <filesystem>
@@ -20,11 +21,13 @@ class Clock;
 // another program holding it) leaves the file exactly as it is: the store runs on in memory,
 // starting from what could still be read of the file, and reports a problem() naming the file
 // and the reason, for the game to show.
-// Keys and values only ever reach SQLite as bound parameters.
+// Keys and values only ever reach SQLite as bound parameters. `afterWrite`, when given, hears
+// of the database file after each completed change and of a file moved aside.
 class SqliteKeyValueStore final : public KeyValueStore {
 public:
     // vfs: the SQLite file layer to use by name; empty for the system's (tests give another).
-    SqliteKeyValueStore(std::filesystem::path file, const Clock& clock, Log& log, std::string vfs = {});
+    SqliteKeyValueStore(std::filesystem::path file, const Clock& clock, Log& log, DurableWrite afterWrite = {},
+                        std::string vfs = {});
     ~SqliteKeyValueStore() override;
 
     bool Exists(std::string_view key) override;
@@ -58,12 +61,15 @@ private:
     // After a failed step: moves a corrupt file aside, or leaves a file that fails otherwise
     // and goes on in memory. True when the step is worth one more try.
     bool Handle(Result r, std::string_view doing);
+    // Passes a completed change of the database file on to afterWrite_.
+    bool Written(bool ok);
 
     std::filesystem::path file_;
     std::string vfs_;
     const Clock* clock_;
     int lastError_ = 0;       // the last failing SQLite result code, for the plain reason
     int lastSystemError_ = 0;  // and the system's errno behind it
+    DurableWrite afterWrite_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* select_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
