@@ -16,6 +16,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -34,7 +35,7 @@ struct Options {
     int kills = 200;
     unsigned seed = 1;
     std::filesystem::path dataDir;
-    int frames = 6000;
+    int frames = 30000;  // longer than any kill delay: the kill, not the end, stops most runs
     int maxDelayMs = 3000;
 };
 
@@ -187,18 +188,22 @@ int main(int argc, char** argv) {
     const std::filesystem::path store = o.dataDir / "store.db";
 
     std::mt19937 random(o.seed);
-    std::uniform_int_distribution<int> delay(0, o.maxDelayMs);
     Snapshot known;
     int kills = 0, corruptions = 0, lost = 0, completed = 0, runs = 0;
-    // A run that ends before its kill is checked too; the loop stops once enough kills landed.
-    while (kills < o.kills && runs < o.kills * 4) {
+    // Kills land within the shortest run seen so far, so that most runs are killed however
+    // fast the machine is; a run that ends before its kill is checked too. The loop stops
+    // once enough kills landed.
+    int longestDelayMs = o.maxDelayMs;
+    while (kills < o.kills && runs < o.kills * 10) {
         ++runs;
+        const auto started = std::chrono::steady_clock::now();
         pid_t pid = StartGame(o, o.seed + static_cast<unsigned>(runs));
         if (pid < 0) {
             std::perror("fork");
             return 2;
         }
-        const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(delay(random));
+        const auto due = started + std::chrono::milliseconds(
+                                       std::uniform_int_distribution<int>(0, longestDelayMs)(random));
         int status = 0;
         bool ended = false;
         while (std::chrono::steady_clock::now() < due) {
@@ -214,6 +219,9 @@ int main(int argc, char** argv) {
             if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) ++kills;
         } else {
             ++completed;
+            const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                                    started);
+            longestDelayMs = std::max(1, std::min(longestDelayMs, static_cast<int>(took.count() * 9 / 10)));
             if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
                 std::printf("run %d: the game ended with status %d (see %s)\n", runs, status,
                             (o.dataDir / "game.log").c_str());
