@@ -1,5 +1,6 @@
 #pragma once
 #include "app/render/Painter.hpp"
+#include "app/render/TextLimit.hpp"
 
 #include <SDL.h>
 
@@ -67,6 +68,7 @@ private:
     };
     std::vector<PictureTexture> pictures_;  // made on textureRenderer_
     SDL_Renderer* textureRenderer_ = nullptr;
+    TextLimit textLimit_;
 };
 
 }  // namespace app
