@@ -286,19 +286,20 @@ TEST(WaveControllerBoss, TheBossWaveSlidesInAndDoesNotScroll) {
 TEST(WaveControllerBoss, TheBossAchievementFollowsTheFirstDigitOfTheLevelName) {
     struct Case {
         const char* name;
-        std::vector<int> submitted;
+        std::vector<std::string> submitted;
     };
-    for (const Case& c : {Case{"3 DREADNOUGHT", {3}}, Case{"BOSS OF THE SEA", {}}}) {
+    for (const Case& c : {Case{"3 DREADNOUGHT", {"Shooter_Boss3"}}, Case{"BOSS OF THE SEA", {}}}) {
         LevelWorld world;
         world.Prepare({1});
         world.waves->Levels[0].IsBoss = true;
         world.waves->Levels[0].Name = c.name;
         world.Wake();
         world.StartLevel(0);
+        world.gameCenter->LoggedIn = true;
         world.save->KillCounter = 12;
         world.waves->CurrentWaveCounter = 0;
         world.waves->NextWave();  // the boss died
-        EXPECT_EQ(world.gameCenter->submittedBosses(), c.submitted) << c.name;
+        EXPECT_EQ(world.gameCenter->Unlocked(), c.submitted) << c.name;
         EXPECT_EQ(world.note->NoteText->text(), std::string(c.name) + " BEATED");
         EXPECT_EQ(world.music->MusicType, game::AudioSwicher::AUDIO_TYPE::Duuri);
         EXPECT_EQ(world.save->BossCounter, 1);

@@ -10,11 +10,20 @@
 
 namespace {
 
-// Game services that keep each sign-in request until the test answers it.
+// Game services that keep each request until the test answers it.
 class HeldServices final : public game::GameServices {
 public:
     void SignIn(Callback done) override { pending.push_back(std::move(done)); }
+    void SignOut(Callback done) override { signOuts.push_back(std::move(done)); }
+    void UnlockAchievement(std::string_view id, Callback done) override {
+        unlockIds.emplace_back(id);
+        unlocks.push_back(std::move(done));
+    }
+    std::vector<std::string> UnlockedAchievements() const override { return {}; }
     std::vector<Callback> pending;
+    std::vector<Callback> signOuts;
+    std::vector<Callback> unlocks;
+    std::vector<std::string> unlockIds;
 };
 
 class GameCenterTest : public ::testing::Test {

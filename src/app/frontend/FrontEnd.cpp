@@ -95,6 +95,7 @@ bool FrontEnd::Start(std::string& error) {
     dataFolder_ = host::DataFolder::FromEnvironment(options_.dataDir).string();
     host::Platform::LocalOptions local;
     local.dataFolder = dataFolder_;
+    local.cloudFolder = options_.cloudDir;
     local.afterDurableWrite = options_.afterDurableWrite;
     engine_->Get<host::Platform>().UseLocalServices(local);
 
