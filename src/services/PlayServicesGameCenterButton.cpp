@@ -3,6 +3,7 @@
 #include "host/core/GameObject.hpp"
 #include "host/core/Registry.hpp"
 #include "host/core/Time.hpp"
+#include "host/ui/MethodRegistry.hpp"
 #include "services/GameCenter.hpp"
 
 namespace game {
@@ -27,6 +28,11 @@ void PlayServicesGameCenterButton::Update() {
     if (ButtonContent) ButtonContent->SetActive(GameCenter::Instance && GameCenter::Instance->LoggedIn);
 }
 
+void PlayServicesGameCenterButton::ShowAchievements() {
+    if (GameCenter::Instance) GameCenter::Instance->ShowAchievementUi();
+}
+
 HOST_REGISTER_COMPONENT(PlayServicesGameCenterButton);
+HOST_REGISTER_METHOD(PlayServicesGameCenterButton, ShowAchievements);
 
 }  // namespace game

@@ -17,6 +17,9 @@ public:
     void Bind(host::Fields& f) override;
     void Start() override;
     void Update() override;
+
+    // The button's click: the achievements screen, or a sign-in while signed out.
+    void ShowAchievements();
 };
 
 }  // namespace game
