@@ -100,9 +100,11 @@ SavedGames::Result FolderSavedGames::DoFetch() const {
         const std::string name = file.stem().string();
         if (!IsValidName(name) || !it->is_regular_file(ec)) continue;
         auto time = it->last_write_time(ec);
-        std::string when = ec ? std::string("unknown time")
-                              : fmt::format("{}", std::chrono::duration_cast<std::chrono::seconds>(
-                                                      time.time_since_epoch()).count());
+        std::string when = "at an unknown time";
+        if (!ec) {
+            const auto unix = std::chrono::file_clock::to_sys(time).time_since_epoch();
+            when = fmt::format("{} s after 1970", std::chrono::duration_cast<std::chrono::seconds>(unix).count());
+        }
         result.snapshots.push_back({name, fmt::format("{} ({}, written {})", name, file.string(), when)});
     }
     std::sort(result.snapshots.begin(), result.snapshots.end(),

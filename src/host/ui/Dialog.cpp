@@ -6,6 +6,7 @@
 #include "host/data/Spawn.hpp"
 #include "host/ui/Button.hpp"
 #include "host/ui/Popup.hpp"
+#include "host/ui/RectTransform.hpp"
 #include "host/ui/Text.hpp"
 
 namespace host {
@@ -40,6 +41,10 @@ bool Dialog::Setup(DialogSpec spec) {
     Message->SetText(spec_.message);
     const bool three = spec_.buttons.size() == 3;
     Neutral->gameObject().SetActive(three);
+    // Two buttons sit in the first two places, with no gap between them.
+    auto* neutralRect = Neutral->GetComponent<RectTransform>();
+    auto* negativeRect = Negative->GetComponent<RectTransform>();
+    if (!three && neutralRect && negativeRect) negativeRect->SetAnchoredPosition(neutralRect->anchoredPosition());
     PositiveText->SetText(spec_.buttons[0].text);
     if (three) NeutralText->SetText(spec_.buttons[1].text);
     NegativeText->SetText(spec_.buttons.back().text);

@@ -30,7 +30,7 @@ struct DialogSpec {
 
 // The behaviour on a dialog template's root. The template lays out the title, the message
 // and three buttons, top to bottom: positive, neutral, negative; a two-button dialog hides
-// the neutral one. A press closes the dialog (through a Popup on the root when there is one)
+// the neutral one and moves the negative one up into its place. A press closes the dialog (through a Popup on the root when there is one)
 // and then runs that button's action; any later press of the same dialog does nothing.
 class Dialog final : public Behaviour {
 public:
