@@ -40,6 +40,7 @@ public:
         std::filesystem::path dataFolder;   // empty: the scripted store
         std::filesystem::path cloudFolder;  // empty: the scripted saved games
         std::int64_t nowTicks = kNoon;
+        bool consented = false;  // the privacy consent was given at an earlier launch
     };
 
     CloudWorld() : CloudWorld(Options{}) {}
@@ -51,6 +52,7 @@ public:
         if (!options.cloudFolder.empty())
             platform.Install<host::SavedGames>(
                 std::make_unique<host::FolderSavedGames>(options.cloudFolder, platform.mainThread()));
+        if (options.consented) platform.store().Save(game::SaveGame::RecordKey(0), "{\"CONS\":1}");
         scene = world.engine.Get<host::SceneLoader>().LoadScene(1);
         world.Step();
     }

@@ -178,6 +178,21 @@ TEST(CloudStartUp, CancelSwitchesCloudSavingOffAndNothingIsUploadedAfter) {
     EXPECT_NE(w.scripted().snapshots["SavesData"].find("900"), std::string::npos);
 }
 
+TEST(CloudStartUp, TheTapThatAnswersTheOfferOverTheStartScreenDoesNotStartTheGame) {
+    CloudWorld w({{}, {}, CloudWorld::kNoon, true});
+    host::GameObject* start = w.scene->Find("Canvas/StartScreen", true);
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(start->activeInHierarchy());
+    w.scripted().snapshots["SavesData"] = Payload(5, Json::Value{{"M", 900}});
+    w.CloudOn(true);
+    w.SignIn();
+    ASSERT_NE(w.dialog(), nullptr);
+    w.Tap(*w.dialog()->Positive);
+    w.Settle(60);
+    EXPECT_EQ(w.save().Money, 900);
+    EXPECT_TRUE(start->activeInHierarchy());
+}
+
 TEST(CloudStartUp, AnUploadAskedForWhileTheOfferIsOpenWaitsForTheAnswer) {
     CloudWorld w;
     w.scripted().snapshots["SavesData"] = Payload(5, Json::Value{{"M", 900}});

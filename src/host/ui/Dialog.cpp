@@ -104,8 +104,15 @@ Dialog* Dialogs::Show(DialogSpec spec) {
 }
 
 Dialog* Dialogs::open() const {
-    std::erase_if(shown_, [](const Ref<Dialog>& d) { return !d.get() || d->answered(); });
-    return shown_.empty() ? nullptr : shown_.back().get();
+    std::erase_if(shown_, [](const Ref<Dialog>& d) { return !d.get(); });
+    for (auto it = shown_.rbegin(); it != shown_.rend(); ++it)
+        if (!(*it)->answered()) return it->get();
+    return nullptr;
+}
+
+bool Dialogs::showing() const {
+    std::erase_if(shown_, [](const Ref<Dialog>& d) { return !d.get(); });
+    return !shown_.empty();
 }
 
 void DialogHost::Bind(Fields& f) { f("Template", Template); }

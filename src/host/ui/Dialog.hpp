@@ -73,6 +73,9 @@ public:
     Dialog* Show(DialogSpec spec);
     // The newest dialog that has not been answered, or null.
     Dialog* open() const;
+    // A dialog is on the screen, answered or not (it may be shrinking away): the pointer
+    // belongs to it.
+    bool showing() const;
 
 private:
     Engine* engine_;
