@@ -30,11 +30,14 @@ void GPSSaveGame::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-// The start-up check, once per launch, as soon as cloud saving is active: the player may
-// sign in only after the game scene has started.
+// The start-up check, once per launch, when the player is signed in with cloud saving on:
+// the sign-in may come only after the game scene has started. Looked at when the sign-in
+// state turns to signed in, so a steady frame reads nothing from the store.
 void GPSSaveGame::Update() {
-    if (startupChecked_ || !GameCenter::Instance || !GameCenter::Instance->LoggedIn) return;
-    if (!iCloudDisabled()) LoadSavedGames(false);
+    const bool signedIn = GameCenter::Instance && GameCenter::Instance->LoggedIn;
+    const bool justSignedIn = signedIn && !wasSignedIn_;
+    wasSignedIn_ = signedIn;
+    if (justSignedIn && !startupChecked_ && !iCloudDisabled()) LoadSavedGames(false);
 }
 
 host::SavedGames& GPSSaveGame::savedGames() { return engine().Get<host::Platform>().savedGames(); }

@@ -78,6 +78,7 @@ private:
 
     bool _cloudInitialized = false;
     bool startupChecked_ = false;
+    bool wasSignedIn_ = false;
     bool offerOpen_ = false;
     bool synced_ = false;
     bool uploadWaiting_ = false;
