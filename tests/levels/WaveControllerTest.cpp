@@ -1,4 +1,6 @@
 #include "levels/WaveController.hpp"
+#include "host/platform/ScriptedSavedGames.hpp"
+#include "persistence/GPSSaveGame.hpp"
 
 #include "LevelWorld.hpp"
 #include "aircraft/GunController.hpp"
@@ -330,6 +332,37 @@ TEST(WaveControllerBoss, TheBossAchievementFollowsTheFirstDigitOfTheLevelName) {
         ASSERT_EQ(world.Events().size(), 1u);
         EXPECT_EQ(world.Events()[0].name, std::string("COMPLETED ") + c.name);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The progress events upload the cloud save while it is on.
+TEST(WaveControllerCloud, TheBossDeathAndTheLevelPassEachUploadTheCloudSave) {
+    test::LevelWorld world;
+    world.Prepare({1});
+    world.waves->Levels[0].IsBoss = true;
+    world.waves->Levels[0].Name = "1 SKY FORT";
+    host::GameObject& extra = world.Create("CloudParts");
+    extra.AddComponent<game::GunController>();
+    game::GPSSaveGame& cloud = extra.AddComponent<game::GPSSaveGame>();
+    world.Wake();
+    auto& saved = dynamic_cast<host::ScriptedSavedGames&>(world.engine.Get<host::Platform>().savedGames());
+    game::GameDataController::Save<bool>(true, game::GPSSaveGame::kCloudOnKey);
+    world.gameCenter->Authenticate();
+    world.Step(3);  // the start-up check: an empty cloud
+    ASSERT_TRUE(cloud.synced());
+
+    world.StartLevel(0);
+    world.waves->CurrentWaveCounter = 0;
+    world.waves->NextWave();  // the boss died
+    world.Step(2);
+    EXPECT_EQ(saved.saveCalls, 1);
+    world.waves->LevelPassed();
+    world.Step(2);
+    EXPECT_EQ(saved.saveCalls, 2);
+    EXPECT_NE(saved.snapshots["SavesData"].find("\"BC\":1"), std::string::npos);
 }
 
 }  // namespace
