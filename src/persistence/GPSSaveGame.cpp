@@ -97,7 +97,12 @@ void GPSSaveGame::LoadSavedGames(bool autoSync) {
     if (iCloudDisabled()) return;
     Debug("GPSSaveGame :: LoadSavedGames() not disabled");
     if (!_cloudInitialized) return;
-    if (!autoSync) startupChecked_ = true;
+    if (!autoSync) {
+        // The start-up check is made once per launch: a second offer could take over a
+        // snapshot the player has already answered.
+        if (startupChecked_) return;
+        startupChecked_ = true;
+    }
     Debug("GPSSaveGame :: LoadSavedGames() loading saved games, request data");
     host::Ref<GPSSaveGame> self(this);
     savedGames().Fetch([self, autoSync](const host::SavedGames::Result& list) {

@@ -90,6 +90,8 @@ TEST(CloudStartUp, OffersTheSnapshotOnlyWhenItIsNewerThanTheLocalSave) {
         EXPECT_EQ(w.scripted().fetchCalls, 0) << c.name << ": checked before the sign-in";
         w.SignIn();
         w.Settle(20);
+        w.cloud().LoadSavedGames(false);  // asked again: once per launch
+        w.Settle();
         EXPECT_EQ(w.scripted().fetchCalls, 1) << c.name;
         host::Dialog* dialog = w.dialog();
         EXPECT_EQ(dialog != nullptr, c.offered) << c.name;
