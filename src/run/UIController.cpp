@@ -16,6 +16,7 @@
 #include "host/core/Show.hpp"
 #include "host/core/Time.hpp"
 #include "host/data/Spawn.hpp"
+#include "host/ui/Dialog.hpp"
 #include "host/input/Input.hpp"
 #include "host/platform/Platform.hpp"
 #include "host/render/Camera.hpp"
@@ -175,10 +176,10 @@ void UIController::Update() {
     // The tile-path mode, open over the home screen, has the screen and the back key to itself.
     if (engine().FindScene(ContentLoader::kTilePathScene)) return;
     host::Input& input = engine().Get<host::Input>();
-    // A tap on a button of the home screen (the promotion, the language) is that button's, not
-    // the one that starts the game.
+    // A tap on a button of the home screen (the promotion, the language) is that button's, and a
+    // tap that answers a dialog over the start screen is the dialog's: neither is the tap to play.
     if (input.GetPointerDown(0)) pressOnButton_ = PressIsOnButton();
-    if (IsShown(StartScreen) && input.GetPointerUp(0) && !pressOnButton_) {
+    if (IsShown(StartScreen) && input.GetPointerUp(0) && !pressOnButton_ && !engine().Get<host::Dialogs>().showing()) {
         if (End* e = end()) e->SetupEndAndHangars();
         StartSequence(CloseStart());
     }
