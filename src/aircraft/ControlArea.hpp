@@ -72,8 +72,9 @@ public:
     float doubleTapTimer() const { return doubleTapTimer_; }
 
 private:
-    void SetBankFlags(const host::PointerEvent& e);
-    void AimAt(const host::PointerEvent& e);
+    void Drag(glm::vec2 pointer);
+    void SetBankFlags(glm::vec2 pointer);
+    void AimAt(glm::vec2 pointer);
     void ShowReadyGun(const Gun& gun);
     void WatchHintDoubleTap(float dt, bool pressed, bool held);
     void Steer(float dt, bool pressed, bool held);
@@ -89,6 +90,7 @@ private:
     float doubleTapTimer_ = -1;
     float blinkTimer_ = 0;
     bool blinking_ = false;
+    bool dragging_ = false;  // the primary pointer is held and has begun a drag
 };
 
 }  // namespace game

@@ -21,6 +21,7 @@
 #include "host/render/Camera.hpp"
 #include "host/render/Screen.hpp"
 #include "host/ui/CanvasScaler.hpp"
+#include "host/ui/EventSystem.hpp"
 #include "host/ui/MethodRegistry.hpp"
 #include "host/ui/Popup.hpp"
 #include "host/ui/RectTransform.hpp"
@@ -173,7 +174,7 @@ void UIController::Update() {
     // The tile-path mode, open over the home screen, has the screen and the back key to itself.
     if (engine().FindScene(ContentLoader::kTilePathScene)) return;
     host::Input& input = engine().Get<host::Input>();
-    if (IsShown(StartScreen) && input.GetPointerUp(0)) {
+    if (IsShown(StartScreen) && input.GetPointerUp(0) && !TapOnInterface()) {
         if (End* e = end()) e->SetupEndAndHangars();
         StartSequence(CloseStart());
     }
@@ -185,7 +186,7 @@ void UIController::Update() {
     }
     if (!paused_) {
         RefreshCounters();
-        if (input.GetBackKeyUp()) {
+        if (input.GetBackKeyUp() && !CloseTopmostPopup()) {
             VictoryScreen* victory = VictoryPopUp ? VictoryPopUp->GetComponent<VictoryScreen>() : nullptr;
             if (victory && IsShown(VictoryPopUp)) {
                 victory->CloseButton();
@@ -193,9 +194,16 @@ void UIController::Update() {
                 PauseButton();
             }
         }
-    } else if (input.GetBackKeyUp()) {
+    } else if (input.GetBackKeyUp() && !CloseTopmostPopup()) {
         HandleBackWhilePaused();
     }
+}
+
+// A press or release on an interface element (a button, a dialog, a pop-up's veil) belongs
+// to that element: it does not also count as the start screen's tap.
+bool UIController::TapOnInterface() const {
+    const host::EventSystem& events = engine().Get<host::EventSystem>();
+    return events.PressedOverElement(0) || events.ReleasedOverElement(0);
 }
 
 void UIController::RefreshCounters() {
@@ -212,6 +220,28 @@ void UIController::RefreshCounters() {
         WriteCounter(ComboText, "{}X", currentCombo_);
         Show(ParentOf(ComboText), currentCombo_ > 1);
     }
+}
+
+// The back key closes the topmost open pop-up (the language chooser, help, any dialog that
+// is a pop-up) before anything else, so it never acts on a screen hidden behind one. The
+// pause pop-up closes through its own manager, which resumes the run. While a pop-up is
+// still shrinking away the key does nothing more. Returns whether any pop-up was shown.
+bool UIController::CloseTopmostPopup() {
+    host::Popup* topmost = nullptr;
+    bool anyShown = false;
+    for (host::Popup* popup : engine().FindObjectsOfType<host::Popup>()) {
+        anyShown = true;
+        if (!popup->isClosing()) topmost = popup;  // the last drawn is on top
+    }
+    if (!topmost) return anyShown;
+    if (PauseUIManager* pause = topmost->GetComponent<PauseUIManager>()) {
+        pause->Close();
+    } else if (PlaneSelector* planes = topmost->GetComponent<PlaneSelector>()) {
+        planes->ButtonClose();
+    } else {
+        topmost->Close();
+    }
+    return true;
 }
 
 void UIController::HandleBackWhilePaused() {

@@ -135,6 +135,8 @@ private:
     void ApplyStoredVolumes();
     void RefreshCounters();
     void HandleBackWhilePaused();
+    bool CloseTopmostPopup();
+    bool TapOnInterface() const;
     bool IsShown(const host::GameObject* go) const { return host::Shown(go); }
     bool ReviveShown() const;
     bool LevelInList(int level) const;

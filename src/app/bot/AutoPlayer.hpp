@@ -40,7 +40,9 @@ public:
     static constexpr float kTargetNear = 10;       // nearer ones are left to the bullets already on their way
     static constexpr float kLaneHalfWidth = 7;     // the lateral band the bot steers in
     static constexpr float kLaneStep = 0.5f;
-    static constexpr float kPixelsPerUnit = 6;     // finger movement per unit of lateral error, a frame
+    // Finger movement per unit of lateral error, a frame. A finger held still stops the plane,
+    // so the finger keeps moving while the plane is off its lane.
+    static constexpr float kPixelsPerUnit = 10;
     static constexpr float kMaxPixelsPerFrame = 24;
     static constexpr float kEdgeMargin = 40;       // the finger lifts and lands again this near an edge
 
