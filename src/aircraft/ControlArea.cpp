@@ -182,7 +182,7 @@ void ControlArea::Steer(float dt, bool pressed, bool held) {
     ship.SetPosition(p);
 
     // A finger held still lets the drag start catch up, which stops the plane.
-    dragStart_ = host::math::Lerp(dragStart_, lastPointer_, dt * 10);
+    dragStart_ = host::math::Lerp(dragStart_, lastPointer_, dt * kDragCatchUp);
 
     if (blinking_) {
         blinkTimer_ -= dt * 0.25f;

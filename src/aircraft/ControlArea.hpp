@@ -27,6 +27,7 @@ public:
     static constexpr int kBlinkingGuns = 4;           // only the first four armed guns blink
     static constexpr float kBankDeadZone = 1;         // pixels
     static constexpr float kFollowFactor = 0.25f;     // of the way to the move target per second
+    static constexpr float kDragCatchUp = 10;         // how fast a held drag's start follows the pointer, per second
     static constexpr float kMoveOffTime = 1.33f;
     static constexpr float kMoveOffRadius = 180;      // pixels
     static constexpr float kMoveOffTop = 1500;        // pixels: no push-off above this screen height
