@@ -57,43 +57,57 @@ void ControlArea::OnPointerDown(const host::PointerEvent& e) {
 void ControlArea::OnBeginDrag(const host::PointerEvent& e) {
     if (e.pointerId > 0) return;
     dragStart_ = e.position;
+    dragging_ = true;
 }
 
 void ControlArea::OnDrag(const host::PointerEvent& e) {
     if (e.pointerId > 0) return;
-    if (RunPaused()) return;
-    SetBankFlags(e);
-    AimAt(e);
-    lastPointer_ = e.position;
+    Drag(e.position);
+}
+
+// The drag rule. It also runs every frame while the pointer is held after a drag began,
+// since a pointer held still sends no drag events and the target must follow the drag
+// start as it catches up with the pointer. Movement while paused does not steer: the drag
+// starts afresh where the pointer is, so the plane does not jump when play resumes.
+void ControlArea::Drag(glm::vec2 pointer) {
+    if (RunPaused()) {
+        dragStart_ = pointer;
+        lastPointer_ = pointer;
+        return;
+    }
+    SetBankFlags(pointer);
+    AimAt(pointer);
+    lastPointer_ = pointer;
 }
 
 void ControlArea::OnEndDrag(const host::PointerEvent& e) {
     if (e.pointerId > 0) return;
+    dragging_ = false;
     if (PlayerRoot* player = PlayerRoot::Instance) {
         player->leftPressed = false;
         player->rightPressed = false;
     }
-    AimAt(e);
+    AimAt(e.position);
     lastPointer_ = e.position;
     dragStart_ = e.position;
 }
 
-void ControlArea::SetBankFlags(const host::PointerEvent& e) {
+void ControlArea::SetBankFlags(glm::vec2 pointer) {
     PlayerRoot* player = PlayerRoot::Instance;
     if (!player) return;
-    if (e.position.x > dragStart_.x + kBankDeadZone) {
+    if (pointer.x > dragStart_.x + kBankDeadZone) {
         player->rightPressed = true;
         player->leftPressed = false;
     } else {
-        player->leftPressed = e.position.x < dragStart_.x - kBankDeadZone;
+        player->leftPressed = pointer.x < dragStart_.x - kBankDeadZone;
         player->rightPressed = false;
     }
 }
 
 // Dragging up moves the target forward (+x), dragging right moves it to -z.
-void ControlArea::AimAt(const host::PointerEvent& e) {
+void ControlArea::AimAt(glm::vec2 pointer) {
     const glm::vec3 ship = ShipPosition();
-    moveTarget_ = glm::vec3(ship.x - (dragStart_.y - e.position.y), ship.y, ship.z + (dragStart_.x - e.position.x));
+    moveTarget_ = glm::vec3(ship.x - (dragStart_.y - pointer.y), ship.y, ship.z + (dragStart_.x - pointer.x));
 }
 
 // ---- the frame ------------------------------------------------------------------------
@@ -103,6 +117,10 @@ void ControlArea::Update() {
     const bool pressed = input.GetPointerDown(0);
     const bool held = input.GetPointerHeld(0);
     const float dt = time().deltaTime();
+    if (!held) dragging_ = false;
+    if (dragging_) {
+        if (const host::PointerState* pointer = input.FindPointer(0)) Drag(pointer->position);
+    }
 
     UIController* ui = UIController::Instance;
     if (ui && ui->BlinkDoubleTapActive) WatchHintDoubleTap(dt, pressed, held);
@@ -164,7 +182,7 @@ void ControlArea::Steer(float dt, bool pressed, bool held) {
     ship.SetPosition(p);
 
     // A finger held still lets the drag start catch up, which stops the plane.
-    dragStart_ = host::math::Lerp(dragStart_, lastPointer_, dt * 10);
+    dragStart_ = host::math::Lerp(dragStart_, lastPointer_, dt * kDragCatchUp);
 
     if (blinking_) {
         blinkTimer_ -= dt * 0.25f;

@@ -27,6 +27,7 @@ public:
     static constexpr int kBlinkingGuns = 4;           // only the first four armed guns blink
     static constexpr float kBankDeadZone = 1;         // pixels
     static constexpr float kFollowFactor = 0.25f;     // of the way to the move target per second
+    static constexpr float kDragCatchUp = 10;         // how fast a held drag's start follows the pointer, per second
     static constexpr float kMoveOffTime = 1.33f;
     static constexpr float kMoveOffRadius = 180;      // pixels
     static constexpr float kMoveOffTop = 1500;        // pixels: no push-off above this screen height
@@ -72,8 +73,9 @@ public:
     float doubleTapTimer() const { return doubleTapTimer_; }
 
 private:
-    void SetBankFlags(const host::PointerEvent& e);
-    void AimAt(const host::PointerEvent& e);
+    void Drag(glm::vec2 pointer);
+    void SetBankFlags(glm::vec2 pointer);
+    void AimAt(glm::vec2 pointer);
     void ShowReadyGun(const Gun& gun);
     void WatchHintDoubleTap(float dt, bool pressed, bool held);
     void Steer(float dt, bool pressed, bool held);
@@ -89,6 +91,7 @@ private:
     float doubleTapTimer_ = -1;
     float blinkTimer_ = 0;
     bool blinking_ = false;
+    bool dragging_ = false;  // the primary pointer is held and has begun a drag
 };
 
 }  // namespace game

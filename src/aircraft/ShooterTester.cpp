@@ -2,9 +2,11 @@
 
 #include "aircraft/ControlArea.hpp"
 #include "aircraft/GunController.hpp"
+#include "aircraft/HitVignette.hpp"
 #include "aircraft/PlaneDetails.hpp"
 #include "aircraft/PlayerRoot.hpp"
 #include "combat/BulletBehaviour.hpp"
+#include "combat/ExplosionBurst.hpp"
 #include "combat/MissileBullet.hpp"
 #include "host/anim/Animator.hpp"
 #include "host/audio/AudioSource.hpp"
@@ -315,6 +317,7 @@ void ShooterTester::HitOnPlayer() {
     if (WaveController::Instance) ++WaveController::Instance->StageHitCounter;
     if (HitAudio) HitAudio->Play();
     Show(HeartHitEffect, true);
+    if (HitVignette* vignette = engine().FindObjectOfType<HitVignette>()) vignette->Flash();
 
     if (hitCount_ < 2) {
         ShowShield(0, false);
@@ -366,7 +369,9 @@ void ShooterTester::ReviveAnswered(bool answer) {
     gameObject().SetActive(false);
 }
 
-void ShooterTester::HitDestroy(glm::vec3 position) {
+void ShooterTester::HitDestroy(glm::vec3 position) { HitDestroy(position, kFireColor, false); }
+
+void ShooterTester::HitDestroy(glm::vec3 position, host::Color color, bool big) {
     if (host::GameObject* next = explosions_.Next()) {
         host::GameObject& e = *next;
         e.SetActive(false);
@@ -374,6 +379,7 @@ void ShooterTester::HitDestroy(glm::vec3 position) {
         e.SetActive(true);
         if (host::Animator* animator = e.GetComponent<host::Animator>()) animator->Play(kExplosionState, 0, 0);
         if (host::AudioSource* sound = e.GetComponent<host::AudioSource>()) sound->Play();
+        if (ExplosionBurst* burst = e.GetComponent<ExplosionBurst>()) burst->Play(color, big);
     }
 }
 

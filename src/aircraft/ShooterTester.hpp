@@ -1,6 +1,7 @@
 #pragma once
 #include "aircraft/Gun.hpp"
 #include "host/core/Behaviour.hpp"
+#include "host/math/Color.hpp"
 #include "host/data/TemplateRef.hpp"
 #include "host/render/Material.hpp"
 #include "run/Blink.hpp"
@@ -89,8 +90,11 @@ public:
     void EnableBullet(host::GameObject& object, GunType type, bool shoot);
     // The aircraft is hit (by enemy shots, beams and rammers; where does not matter).
     void HitOnPlayer();
-    // Plays a pooled explosion at a position.
+    // Plays a pooled explosion at a position: its burst throws debris of this colour, more
+    // of it for a big kill. Without a colour the debris is the colour of fire.
     void HitDestroy(glm::vec3 position);
+    void HitDestroy(glm::vec3 position, host::Color color, bool big);
+    static constexpr host::Color kFireColor{1.0f, 0.62f, 0.11f, 1};  // #FF9F1C
     void ReviveAnswered(bool answer);
     void StopBoomTime(bool playSound);
     // A new try: shown, shields full, the basic gun silent for 1 s, no projectile left.

@@ -5,6 +5,7 @@
 #include "app/frontend/ContentCheck.hpp"
 #include "app/frontend/FrontEnd.hpp"
 #include "host/core/PrintableText.hpp"
+#include "app/layout/LayoutInspector.hpp"
 #include "host/data/Content.hpp"
 #include "host/data/ContentFormat.hpp"
 
@@ -35,6 +36,31 @@ bool ContentReady(const std::filesystem::path& directory) {
     std::fprintf(stderr, "skyrush: the content in %s has %zu problem(s); the game cannot start (see skyrush --validate)\n",
                  host::PrintableText(directory.string(), 4096).c_str(), errors.size());
     return false;
+}
+
+// Lays out every screen of the game at the phone shapes (or the one given) and prints what
+// is broken; exits 1 when anything is.
+int LayoutReport(int width, int height) {
+    app::GlyphAtlas atlas;
+    std::string error;
+    if (!atlas.Load(app::GlyphAtlas::kDefaultFont, error)) {
+        std::fprintf(stderr, "--layout-report: %s\n", error.c_str());
+        return 2;
+    }
+    app::LayoutInspector inspector(atlas);
+    std::vector<app::LayoutFinding> findings;
+    std::vector<app::ScreenShape> shapes(std::begin(app::kScreenShapes), std::end(app::kScreenShapes));
+    std::string name;
+    if (width > 0) {
+        name = std::to_string(width) + "x" + std::to_string(height);
+        shapes = {{name.c_str(), width, height}};
+    }
+    for (const app::ScreenShape& shape : shapes) {
+        std::vector<app::LayoutFinding> found = inspector.InspectGame(shape);
+        findings.insert(findings.end(), found.begin(), found.end());
+    }
+    std::printf("%s", app::LayoutInspector::Report(findings, static_cast<int>(shapes.size())).c_str());
+    return findings.empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -78,6 +104,10 @@ int main(int argc, char** argv) {
                                          "Rewrite the JSON files of a content folder (default: the game's own) in the "
                                          "canonical layout, then exit")
                               ->expected(0, 1);
+    bool layoutReport = false;
+    cli.add_flag("--layout-report", layoutReport,
+                 "Lay out every screen at five phone shapes (or at --size) in every language, print what overflows, "
+                 "overlaps or leaves the safe area, then exit");
     CLI11_PARSE(cli, argc, argv);
 
     options.logLevel = host::ParseLogLevel(logLevel).value_or(host::LogLevel::Info);
@@ -99,6 +129,7 @@ int main(int argc, char** argv) {
         options.width = w;
         options.height = h;
     }
+    if (layoutReport) return LayoutReport(size.empty() ? 0 : options.width, options.height);
 
     if (!ContentReady(host::Content::DefaultDirectory())) return 1;
 

@@ -118,7 +118,9 @@ void EnemyBase::DropCoins() {
 
 void EnemyBase::DestroyEnemy() {
     Destroyed = true;
-    if (CameraShake* shake = CameraShake::Instance) shake->StartShake(kShakeTime, glm::vec3(0, kShakeUp, 0));
+    const bool big = BigKill();
+    if (CameraShake* shake = CameraShake::Instance)
+        shake->StartShake(big ? kBigShakeTime : kShakeTime, glm::vec3(0, big ? kBigShakeUp : kShakeUp, 0));
     DropCoins();
     const int combo = ComboController::Instance ? ComboController::Instance->Combo() : 1;
     int score = 10 * DestroyScore;
@@ -140,8 +142,17 @@ void EnemyBase::DestroyEnemy() {
     }
     if (IsBoss && waves) waves->NextWave();
     if (const PlayerRoot* player = PlayerRoot::Instance; player && player->Shooter)
-        player->Shooter->HitDestroy(Ship->position());
+        player->Shooter->HitDestroy(Ship->position(), HullColor(), big);
     Ship->gameObject().SetActive(false);
+}
+
+bool EnemyBase::BigKill() const { return IsBoss || maxHealth_ >= kBigKillHealth; }
+
+// The colour of the hull as designed (not the hit blink's).
+host::Color EnemyBase::HullColor() const {
+    if (PlaneRenderer && PlaneRenderer->colorOverride()) return *PlaneRenderer->colorOverride();
+    if (PlaneRenderer && PlaneRenderer->sharedMaterial()) return PlaneRenderer->sharedMaterial()->color;
+    return ShooterTester::kFireColor;
 }
 
 void EnemyBase::Reset() {

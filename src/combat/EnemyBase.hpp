@@ -1,5 +1,6 @@
 #pragma once
 #include "host/core/Behaviour.hpp"
+#include "host/math/Color.hpp"
 #include "host/render/Material.hpp"
 #include "run/Blink.hpp"
 
@@ -29,6 +30,10 @@ public:
     static constexpr float kHitFlashTime = 0.3f;
     static constexpr float kShakeTime = 0.4f;
     static constexpr float kShakeUp = 0.12f;
+    // A kill of a boss or of an enemy this strong shakes harder and bursts bigger.
+    static constexpr float kBigKillHealth = 8;
+    static constexpr float kBigShakeTime = 0.5f;
+    static constexpr float kBigShakeUp = 0.4f;
     static constexpr float kCoinBoostFactor = 1.2f;
     static constexpr int kCoinBoostPlane = 1;  // the hangar's "CARGO" plane, whose extra is the coin boost
     static constexpr const char* kHitFlashState = "EnemyHitFlash";
@@ -71,6 +76,10 @@ public:
     void StartBlink(float blinkTime);
 
     float maxHealth() const { return maxHealth_; }
+    // Whether its death counts as a big kill (a boss, or kBigKillHealth or more at full health).
+    bool BigKill() const;
+    // The hull's own colour, which its explosion's debris takes.
+    host::Color HullColor() const;
     float blinkTimer() const { return blinkTimer_; }
     WaveDetails* wave() const { return wave_; }
     int resets() const { return resets_; }

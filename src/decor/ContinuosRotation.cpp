@@ -11,6 +11,8 @@ void ContinuosRotation::Bind(host::Fields& f) {
     f("rotateOnlyOnPlayerMove", rotateOnlyOnPlayerMove);
     f("rotationVector", rotationVector);
     f("RotatingSpeedMultiplier", RotatingSpeedMultiplier);
+    f("lerpToVector", lerpToVector);
+    f("lerpTimer", lerpTimer);
 }
 
 void ContinuosRotation::Start() {
@@ -20,7 +22,7 @@ void ContinuosRotation::Start() {
 
 void ContinuosRotation::Update() {
     if (BoomTime() && !rotateOnlyOnPlayerMove) return;
-    transform().Rotate(rotationVector, host::Space::Self);
+    transform().Rotate(rotationVector);
     if (lerpTimer < 1) {
         lerpTimer += time().deltaTime() * RotatingSpeedMultiplier;
         rotationVector = host::math::Lerp(rotationVector, lerpToVector, lerpTimer);
@@ -28,7 +30,7 @@ void ContinuosRotation::Update() {
 }
 
 void ContinuosRotation::SetTargetRotation(float x, float y, float z, float overrideSpeed) {
-    lerpToVector = {x, y, z};
+    lerpToVector = glm::vec3(x, y, z);
     lerpTimer = 0;
     RotatingSpeedMultiplier = overrideSpeed;
 }

@@ -5,22 +5,22 @@
 
 namespace game {
 
-// Turns its object by rotationVector degrees about its own axes every frame (a per-frame
-// amount, not scaled by the frame time). SetTargetRotation blends the spin toward a new
-// vector at RotatingSpeedMultiplier per second. It stands still during the time freeze
-// unless rotateOnlyOnPlayerMove is set.
+// A spinning prop: turns its object by rotationVector degrees about its own axes every
+// frame (per frame, not per second). SetTargetRotation blends the spin towards another one.
+// It stands still during the time freeze unless rotateOnlyOnPlayerMove is set.
 class ContinuosRotation : public host::Behaviour {
 public:
     bool rotateOnlyOnPlayerMove = false;
     glm::vec3 rotationVector{0};
     float RotatingSpeedMultiplier = 1;
     glm::vec3 lerpToVector{0};
-    float lerpTimer = 1;
+    float lerpTimer = 0;
 
     void Bind(host::Fields& f) override;
     void Start() override;
     void Update() override;
 
+    // Blends the spin towards (x, y, z) degrees per frame at this speed.
     void SetTargetRotation(float x, float y, float z, float overrideSpeed);
 };
 

@@ -1,9 +1,11 @@
 #include "pickups/CoinFlier.hpp"
 
 #include "host/audio/AudioSource.hpp"
+#include "host/core/Engine.hpp"
 #include "host/core/Random.hpp"
 #include "host/core/Registry.hpp"
 #include "levels/WaveController.hpp"
+#include "pickups/CoinTrail.hpp"
 #include "persistence/SaveGame.hpp"
 
 namespace game {
@@ -18,7 +20,8 @@ void CoinFlier::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-void CoinFlier::ShootCoins(glm::vec3, int count) {
+void CoinFlier::ShootCoins(glm::vec3 startPosition, int count) {
+    if (CoinTrail* trail = engine().FindObjectOfType<CoinTrail>()) trail->Launch(startPosition, count);
     if (WaveController* waves = WaveController::Instance) waves->StageCoinCounter += count;
     if (SaveGame* save = SaveGame::Instance) save->Money += count;
     if (FlyAudio) {

@@ -22,8 +22,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    // The position is where the coins were collected; the counter on screen follows the
-    // money by itself.
+    // The position is where the coins were collected: the in-game layout's coin trail (when
+    // there is one) flies coin icons from there to the counter, which follows the money.
     void ShootCoins(glm::vec3 startPosition, int count);
 };
 

@@ -176,10 +176,9 @@ void UIController::Update() {
     // The tile-path mode, open over the home screen, has the screen and the back key to itself.
     if (engine().FindScene(ContentLoader::kTilePathScene)) return;
     host::Input& input = engine().Get<host::Input>();
-    // A tap on a button of the home screen (the promotion, the language) is that button's, and a
-    // tap that answers a dialog over the start screen is the dialog's: neither is the tap to play.
-    if (input.GetPointerDown(0)) pressOnButton_ = PressIsOnButton();
-    if (IsShown(StartScreen) && input.GetPointerUp(0) && !pressOnButton_ && !engine().Get<host::Dialogs>().showing()) {
+    // A tap on an interface element (a button of the home screen, a dialog over the start
+    // screen) is that element's, not the tap to play.
+    if (IsShown(StartScreen) && input.GetPointerUp(0) && !TapOnInterface() && !engine().Get<host::Dialogs>().showing()) {
         if (End* e = end()) e->SetupEndAndHangars();
         StartSequence(CloseStart());
     }
@@ -191,7 +190,7 @@ void UIController::Update() {
     }
     if (!paused_) {
         RefreshCounters();
-        if (input.GetBackKeyUp()) {
+        if (input.GetBackKeyUp() && !CloseTopmostPopup()) {
             VictoryScreen* victory = VictoryPopUp ? VictoryPopUp->GetComponent<VictoryScreen>() : nullptr;
             if (victory && IsShown(VictoryPopUp)) {
                 victory->CloseButton();
@@ -199,18 +198,16 @@ void UIController::Update() {
                 PauseButton();
             }
         }
-    } else if (input.GetBackKeyUp()) {
+    } else if (input.GetBackKeyUp() && !CloseTopmostPopup()) {
         HandleBackWhilePaused();
     }
 }
 
-bool UIController::PressIsOnButton() {
-    const host::EventSystem* events = engine().Find<host::EventSystem>();
-    for (host::GameObject* o = events ? events->ObjectUnderPointer(0) : nullptr; o;
-         o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr) {
-        if (const host::Button* button = o->GetComponent<host::Button>(); button && button->IsInteractable()) return true;
-    }
-    return false;
+// A press or release on an interface element (a button, a dialog, a pop-up's veil) belongs
+// to that element: it does not also count as the start screen's tap.
+bool UIController::TapOnInterface() const {
+    const host::EventSystem& events = engine().Get<host::EventSystem>();
+    return events.PressedOverElement(0) || events.ReleasedOverElement(0);
 }
 
 void UIController::RefreshCounters() {
@@ -227,6 +224,28 @@ void UIController::RefreshCounters() {
         WriteCounter(ComboText, "{}X", currentCombo_);
         Show(ParentOf(ComboText), currentCombo_ > 1);
     }
+}
+
+// The back key closes the topmost open pop-up (the language chooser, help, any dialog that
+// is a pop-up) before anything else, so it never acts on a screen hidden behind one. The
+// pause pop-up closes through its own manager, which resumes the run. While a pop-up is
+// still shrinking away the key does nothing more. Returns whether any pop-up was shown.
+bool UIController::CloseTopmostPopup() {
+    host::Popup* topmost = nullptr;
+    bool anyShown = false;
+    for (host::Popup* popup : engine().FindObjectsOfType<host::Popup>()) {
+        anyShown = true;
+        if (!popup->isClosing()) topmost = popup;  // the last drawn is on top
+    }
+    if (!topmost) return anyShown;
+    if (PauseUIManager* pause = topmost->GetComponent<PauseUIManager>()) {
+        pause->Close();
+    } else if (PlaneSelector* planes = topmost->GetComponent<PlaneSelector>()) {
+        planes->ButtonClose();
+    } else {
+        topmost->Close();
+    }
+    return true;
 }
 
 void UIController::HandleBackWhilePaused() {

@@ -134,8 +134,9 @@ private:
     void ShowPauseButtonByShields();
     void ApplyStoredVolumes();
     void RefreshCounters();
-    bool PressIsOnButton();
     void HandleBackWhilePaused();
+    bool CloseTopmostPopup();
+    bool TapOnInterface() const;
     bool IsShown(const host::GameObject* go) const { return host::Shown(go); }
     bool ReviveShown() const;
     bool LevelInList(int level) const;
@@ -144,7 +145,6 @@ private:
     bool waveAppearing_ = false;
     bool boomTime_ = false;
     bool openHangarAfterShop_ = false;
-    bool pressOnButton_ = false;  // the home screen's tap began on one of its buttons
     float blinkTimer_ = 0;
     int currentScore_ = -1;
     int currentMoney_ = -1;

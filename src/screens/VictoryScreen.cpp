@@ -32,6 +32,7 @@ const WaveLevel* Level() { return WaveController::Instance ? WaveController::Ins
 }  // namespace
 
 void VictoryScreen::Bind(host::Fields& f) {
+    f("Fireworks", Fireworks);
     f("BossVictory", BossVictory);
     f("NormalVictory", NormalVictory);
     f("LevelText", LevelText);
@@ -56,7 +57,12 @@ void VictoryScreen::Awake() {
     sound_ = GetComponent<host::AudioSource>();
 }
 
+void VictoryScreen::OnDisable() {
+    if (Fireworks) Fireworks->SetActive(false);
+}
+
 void VictoryScreen::OnEnable() {
+    if (Fireworks) Fireworks->SetActive(true);
     Play(sound_);
     if (animator_) animator_->Play("Open", -1, 0);
     if (WaveController::Instance) WaveController::Instance->LevelPassed();

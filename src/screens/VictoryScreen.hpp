@@ -40,9 +40,13 @@ public:
     host::AudioSource* RullutusAudio = nullptr;
     host::AudioSource* ComboAudio = nullptr;
 
+    // Fireworks in the world behind the screen, shown while the screen is.
+    host::GameObject* Fireworks = nullptr;
+
     void Bind(host::Fields& f) override;
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
     void CloseButton();
     void DoClose();

@@ -59,16 +59,18 @@ TEST_F(AircraftScene, ThePlaneStartsAtItsPoseSteersBanksAndIsFollowed) {
     const host::Transform& rig = game::Follow::Instance->transform();
     const float rigStart = rig.position().z;
 
-    // A short drag to the right high up the screen, clear of the plane.
-    world.DragTo({100, 800}, {160, 800}, 6);
+    // A slow drag to the right high up the screen, clear of the plane: it banks while the
+    // finger moves, and levels out once the finger is held still.
+    world.DragTo({100, 800}, {400, 800}, 60);
     EXPECT_TRUE(root.rightPressed);
+    EXPECT_LT(ship().up().z, -0.4f);  // banked to the right
     world.Run(1.5f);
+    EXPECT_FALSE(root.rightPressed);
     EXPECT_LT(ship().position().z, start.z - 1);
     EXPECT_GE(ship().position().z, -ControlArea::LateralLimit(start.x));
     EXPECT_NEAR(ship().position().x, start.x, 1e-3f);
-    EXPECT_LT(ship().up().z, -0.4f);  // banked to the right
     EXPECT_LT(rig.position().z, rigStart - 0.5f);
-    world.Up({160, 800});
+    world.Up({400, 800});
     world.Run(3);
     EXPECT_FALSE(root.rightPressed);
     EXPECT_GT(ship().up().y, 0.99f);  // level again

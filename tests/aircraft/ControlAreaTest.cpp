@@ -21,7 +21,7 @@ protected:
     // A point of the control area well away from the plane and the ready icon.
     static constexpr glm::vec2 kAway{200, 1400};
     // Where the ready icon sits on a 1080 × 1920 screen.
-    static constexpr glm::vec2 kReadyIcon{940, 200};
+    static constexpr glm::vec2 kReadyIcon{900, 300};
 
     ControlArea& control() { return *world.control; }
     glm::vec3 ship() { return world.ship().position(); }
@@ -79,6 +79,21 @@ TEST_F(ControlAreaTest, TheShipFollowsADragSidewaysSmoothly) {
     world.Up(kAway + glm::vec2(300, 0));
     world.Step();
     EXPECT_FALSE(world.player->rightPressed);
+}
+
+// A mouse held still after a drag sends no more drag events; the plane must still stop.
+TEST_F(ControlAreaTest, APointerHeldStillAfterADragStopsThePlane) {
+    for (const glm::vec2 drag : {glm::vec2(40, 0), glm::vec2(-40, 0), glm::vec2(0, 40)}) {
+        world.DragTo(kAway, kAway + drag, 10);
+        const glm::vec3 whenStopped = ship();
+        world.Run(3);
+        EXPECT_LT(glm::distance(ship(), whenStopped), 3.0f) << "drag " << drag.x << ", " << drag.y;
+        const glm::vec3 afterSettling = ship();
+        world.Run(1);
+        EXPECT_LT(glm::distance(ship(), afterSettling), 0.05f) << "drag " << drag.x << ", " << drag.y;
+        world.Up(kAway + drag);
+        world.Run(1);
+    }
 }
 
 TEST_F(ControlAreaTest, DraggingUpMovesThePlaneForward) {

@@ -1,5 +1,9 @@
 #include "aircraft/GunsWorld.hpp"
+#include "aircraft/HitVignette.hpp"
+#include "combat/ExplosionBurst.hpp"
 #include "host/anim/Animator.hpp"
+#include "host/render/ParticleSystem.hpp"
+#include "host/ui/Image.hpp"
 
 #include "host/audio/AudioMixer.hpp"
 #include "run/AudioSwicher.hpp"
@@ -474,6 +478,69 @@ TEST(ShooterDebugKeys, ANumberKeyArmsASpecialGunAndADoubleTapFiresIt) {
     w.Run(1);
     EXPECT_EQ(w.ShownCount(w.shooter->missiles()), 6);
     EXPECT_EQ(w.area->selected(), game::ControlArea::kNoGun);
+}
+
+}  // namespace
+
+namespace {
+
+// A hit flashes the red edge of the screen, fading over real time even when the death that
+// follows freezes the game.
+TEST(ShooterHits, AHitFlashesTheRedVignette) {
+    GunsWorld w;
+    w.Store("IteU", std::int32_t{2});
+    w.Build();
+    host::GameObject& edge = w.Create("Vignette");
+    auto& image = edge.AddComponent<host::Image>();
+    image.color = {0.9f, 0.11f, 0.21f, 1};
+    auto& vignette = edge.AddComponent<game::HitVignette>();
+    w.Step();
+    EXPECT_FALSE(image.enabled());
+    w.shooter->HitOnPlayer();
+    EXPECT_TRUE(image.enabled());
+    EXPECT_FLOAT_EQ(image.color.a, 1);
+    w.engine.time().SetTimeScale(0);
+    w.Run(0.3f);
+    EXPECT_GT(image.color.a, 0.3f);
+    EXPECT_LT(image.color.a, 0.7f);
+    EXPECT_EQ(image.color.r, 0.9f);
+    w.Run(0.4f);
+    EXPECT_EQ(vignette.strength(), 0);
+    EXPECT_FALSE(image.enabled());
+}
+
+// A kill's explosion throws sparks and debris in the hull's colour and flashes briefly; a big
+// kill throws more.
+TEST(ShooterExplosions, AKillBurstsInTheHullColourWithAShortFlash) {
+    GunsWorld w;
+    w.Build();
+    const host::Color hull{0.2f, 0.8f, 0.3f, 1};
+    int smallSparks = 0, smallDebris = 0;
+    for (const bool big : {false, true}) {
+        w.shooter->HitDestroy({4, 0, 2}, hull, big);
+        const host::GameObject* shown = nullptr;
+        for (const host::GameObject* e : w.shooter->explosions())
+            if (e->activeSelf() && e->transform().position() == glm::vec3(4, 0, 2)) shown = e;
+        ASSERT_NE(shown, nullptr);
+        const auto* burst = shown->GetComponent<game::ExplosionBurst>();
+        ASSERT_NE(burst, nullptr);
+        ASSERT_TRUE(burst->Sparks && burst->Debris && burst->Flash);
+        EXPECT_GT(burst->Sparks->particleCount(), 0);
+        ASSERT_GT(burst->Debris->particleCount(), 0);
+        const host::Color debris = burst->Debris->particles()[0].color;
+        EXPECT_NEAR(debris.g, 0.8f + (1 - 0.8f) * game::ExplosionBurst::kDebrisWhiten, 1e-4f);
+        EXPECT_GT(debris.g, debris.r);  // green stays green
+        EXPECT_TRUE(burst->Flash->activeSelf());
+        if (big) {
+            EXPECT_GT(burst->Sparks->particleCount(), smallSparks);
+            EXPECT_GT(burst->Debris->particleCount(), smallDebris);
+        } else {
+            smallSparks = burst->Sparks->particleCount();
+            smallDebris = burst->Debris->particleCount();
+        }
+        w.Run(burst->FlashTime + 0.05f);
+        EXPECT_FALSE(burst->Flash->activeSelf());
+    }
 }
 
 }  // namespace

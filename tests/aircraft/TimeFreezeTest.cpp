@@ -1,6 +1,7 @@
 #include "aircraft/TimeFreezeAnimator.hpp"
 #include "aircraft/TimeFreezeEffect.hpp"
 #include "host/anim/Animator.hpp"
+#include "host/render/RenderSettings.hpp"
 #include "run/UIController.hpp"
 #include "support/TestWorld.hpp"
 
@@ -57,6 +58,34 @@ TEST_F(TimeFreezeTest, TheEffectAndTheSlowdownFollowBoomTime) {
     EXPECT_FALSE(freezeAnimator->effectOn);
     EXPECT_EQ(effectAnimator->CurrentStateName(), "timeFreezeOff");
     EXPECT_FLOAT_EQ(slowedAnimator->GetFloat("slowdown"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The world turns blue over a quarter second when the freeze starts, even while the game's
+// clock stands still, and back when it ends.
+TEST_F(TimeFreezeTest, TheFreezeTintsTheWorldBlue) {
+    const host::RenderSettings& settings = world.engine.Get<host::RenderSettings>();
+    EXPECT_EQ(settings.worldTint, host::Color::white());
+    ui->SetBoomTime(true);
+    world.engine.time().SetTimeScale(0);
+    world.Step(8);
+    EXPECT_GT(freezeEffect->tint(), 0.3f);
+    EXPECT_LT(freezeEffect->tint(), 1.0f);
+    EXPECT_LT(settings.worldTint.r, 1.0f);
+    world.Step(8);
+    EXPECT_EQ(settings.worldTint, game::TimeFreezeEffect::kFreezeTint);
+    EXPECT_LT(settings.worldTint.r, settings.worldTint.b);  // blue, at a glance
+    ui->SetBoomTime(false);
+    world.Step(16);
+    EXPECT_EQ(settings.worldTint, host::Color::white());
+
+    ui->SetBoomTime(true);
+    world.Step(16);
+    freezeEffect->gameObject().SetActive(false);  // a level left mid-freeze keeps no tint
+    EXPECT_EQ(settings.worldTint, host::Color::white());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "combat/EnemyBase.hpp"
 
+#include "aircraft/CameraShake.hpp"
 #include "combat/CombatWorld.hpp"
 #include "host/anim/Animator.hpp"
 #include "host/core/GameObject.hpp"
@@ -177,6 +178,31 @@ TEST(EnemyClock, StateTimerStopsWhilePausedOrFrozen) {
     world.ui->SetPaused(true);
     world.Run(1.0f);
     EXPECT_FLOAT_EQ(enemy.StateTimer, running);
+}
+
+}  // namespace
+
+namespace {
+
+struct ShakeCase {
+    float health;
+    bool boss;
+    bool big;
+};
+
+// Bigger kills shake the camera harder.
+TEST(EnemyDeath, ABigKillShakesTheCameraHarder) {
+    for (const ShakeCase c : {ShakeCase{3, false, false}, ShakeCase{8, false, true}, ShakeCase{2, true, true}}) {
+        CombatWorld world;
+        auto& shake = world.camera->gameObject().AddComponent<game::CameraShake>();
+        game::EnemyBase& enemy =
+            world.AddEnemy<game::EnemyBase>("Enemy", {10, 0, 0}, c.health, [&](game::EnemyBase& e) { e.IsBoss = c.boss; });
+        EXPECT_EQ(enemy.BigKill(), c.big);
+        enemy.DestroyEnemy();
+        EXPECT_FLOAT_EQ(shake.ShakeVector.y, c.big ? game::EnemyBase::kBigShakeUp : game::EnemyBase::kShakeUp)
+            << c.health << (c.boss ? " boss" : "");
+        EXPECT_FLOAT_EQ(shake.ShakeTimeMax, c.big ? game::EnemyBase::kBigShakeTime : game::EnemyBase::kShakeTime);
+    }
 }
 
 }  // namespace

@@ -43,3 +43,28 @@ TEST(DebugstatsTest, ShowsTheBasicGunFiguresAndTogglesWithItsKey) {
 }
 
 }  // namespace
+
+struct FrameCase {
+    float frameTime;
+    const char* shown;
+};
+
+// The frame figure is the mean over half a second of real time, rewritten once per half second.
+TEST(DebugstatsTest, ShowsTheFrameTimeAndFramesPerSecond) {
+    for (const FrameCase c : {FrameCase{1.0f / 60, "FRAME 16.7 MS  60 FPS"}, FrameCase{1.0f / 30, "FRAME 33.3 MS  30 FPS"},
+                              FrameCase{0.1f, "FRAME 100.0 MS  10 FPS"}}) {
+        test::TestWorld world;
+        host::GameObject& root = world.Create("Debug");
+        host::GameObject& overlay = world.Create("Overlay", &root.transform());
+        auto& frame = world.Create("Frame", &overlay.transform()).AddComponent<host::Text>();
+        auto& stats = root.AddComponent<game::Debugstats>();
+        stats.FrameText = &frame;
+        stats.Overlay = &overlay;
+        world.Step(1, 0.05f);  // the first frame shown writes at once
+        EXPECT_EQ(frame.text(), "FRAME 50.0 MS  20 FPS");
+        world.Step(1, c.frameTime);
+        EXPECT_EQ(frame.text(), "FRAME 50.0 MS  20 FPS") << "held for the window";
+        world.Run(1.5f, c.frameTime);
+        EXPECT_EQ(frame.text(), c.shown) << c.frameTime;
+    }
+}

@@ -302,7 +302,9 @@ TEST(UIControllerBackKey, OnTheMapBackShowsTheQuitDialogAndBackAgainHidesIt) {
     EXPECT_TRUE(world.engine.Get<host::Platform>().app().quitRequested());
 }
 
-TEST(UIControllerBackKey, PopUpsCloseFirstInTheirOrder) {
+// The back key closes the topmost pop-up first, one per press, the last opened on top; then
+// the run controller's own list (the plane selector), then it asks whether to quit.
+TEST(UIControllerBackKey, PopUpsCloseTopmostFirstThenTheList) {
     RunWorld world;
     world.SetReturningPlayer();
     world.Build();
@@ -319,22 +321,35 @@ TEST(UIControllerBackKey, PopUpsCloseFirstInTheirOrder) {
     ASSERT_NE(treasure, nullptr);
     EXPECT_EQ(treasure->state(), game::TreasureState::WatchAd);
 
-    // Shop, plane selector, settings, treasure: one per press, then the quit dialog.
+    // Treasure, settings, shop: one per press, topmost first.
+    world.PressBack();
+    world.Run(0.5f);
+    EXPECT_EQ(world.Find<game::MenuTreasurePopUpController>(), nullptr);
+    EXPECT_NE(world.Find<game::PauseScreen>(), nullptr);
+    EXPECT_NE(world.Find<game::ShopPopUp>(), nullptr);
+    world.PressBack();
+    world.Run(0.5f);
+    EXPECT_EQ(world.Find<game::PauseScreen>(), nullptr);
+    EXPECT_NE(world.Find<game::ShopPopUp>(), nullptr);
     world.PressBack();
     world.Run(0.5f);
     EXPECT_EQ(world.Find<game::ShopPopUp>(), nullptr);
     EXPECT_TRUE(planes.gameObject().activeSelf());
+    EXPECT_FALSE(world.Shown(world.ui->QuitPopUp));
+
+    // A press while a pop-up is still shrinking away does not reach behind it.
+    world.ui->ShowSettings();
+    world.Run(0.5f);
     world.PressBack();
-    EXPECT_FALSE(planes.gameObject().activeSelf());
-    EXPECT_NE(world.Find<game::PauseScreen>(), nullptr);
     world.PressBack();
+    EXPECT_TRUE(planes.gameObject().activeSelf());
+    EXPECT_FALSE(world.Shown(world.ui->QuitPopUp));
     world.Run(0.5f);
     EXPECT_EQ(world.Find<game::PauseScreen>(), nullptr);
-    EXPECT_NE(world.Find<game::MenuTreasurePopUpController>(), nullptr);
-    EXPECT_FALSE(world.Shown(world.ui->QuitPopUp));
+
+    // No pop-up is left: the plane selector, then the quit dialog.
     world.PressBack();
-    world.Run(0.5f);
-    EXPECT_EQ(world.Find<game::MenuTreasurePopUpController>(), nullptr);
+    EXPECT_FALSE(planes.gameObject().activeSelf());
     EXPECT_FALSE(world.Shown(world.ui->QuitPopUp));
     EXPECT_TRUE(world.ui->Paused());  // the map stays paused
     world.PressBack();

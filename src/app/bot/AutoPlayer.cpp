@@ -321,11 +321,19 @@ void AutoPlayer::Steer() {
         finger_ = glm::vec2(w * 0.5f, screen.height * 0.1f);
         Push(host::PointerPhase::Down, finger_);
         dragging_ = true;
+        lastShipZ_ = ship.z;
         return;
     }
-    // Dragging right steers toward -z: move the finger against the lateral error.
-    const float error = lane_ - ship.z;
-    const float step = std::clamp(error * kPixelsPerUnit, -kMaxPixelsPerFrame, kMaxPixelsPerFrame);
+    // Where the plane comes to rest if the finger stops here: its last step goes on shrinking
+    // as the drag start catches up, by (1 - kDragCatchUp dt) a frame.
+    const float dt = engine_.time().deltaTime();
+    const float lastStep = ship.z - lastShipZ_;
+    lastShipZ_ = ship.z;
+    const float shrink = std::clamp(1 - game::ControlArea::kDragCatchUp * dt, 0.0f, 0.99f);
+    const float rest = ship.z + lastStep * shrink / (1 - shrink);
+    // Move the finger by what carries the plane from there onto the lane; dragging right
+    // steers toward -z.
+    const float step = std::clamp((lane_ - rest) / kUnitsPerPixel, -kMaxPixelsPerFrame, kMaxPixelsPerFrame);
     finger_.x -= step;
     if (finger_.x < kEdgeMargin || finger_.x > w - kEdgeMargin) {
         Release();  // lift and land again in the middle next frame

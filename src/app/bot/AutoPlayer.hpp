@@ -1,4 +1,5 @@
 #pragma once
+#include "aircraft/ControlArea.hpp"
 #include "host/core/Engine.hpp"
 #include "host/input/Input.hpp"
 
@@ -40,8 +41,12 @@ public:
     static constexpr float kTargetNear = 10;       // nearer ones are left to the bullets already on their way
     static constexpr float kLaneHalfWidth = 7;     // the lateral band the bot steers in
     static constexpr float kLaneStep = 0.5f;
-    static constexpr float kPixelsPerUnit = 6;     // finger movement per unit of lateral error, a frame
-    static constexpr float kMaxPixelsPerFrame = 24;
+    // How far the plane travels in the end for each pixel the finger moves and then holds
+    // still: the plane flies at kFollowFactor of the finger's lead over the drag start, and the
+    // drag start catches up at kDragCatchUp, so a lead of L pixels carries it L * kFollowFactor
+    // / kDragCatchUp units.
+    static constexpr float kUnitsPerPixel = game::ControlArea::kFollowFactor / game::ControlArea::kDragCatchUp;
+    static constexpr float kMaxPixelsPerFrame = 16;
     static constexpr float kEdgeMargin = 40;       // the finger lifts and lands again this near an edge
 
     explicit AutoPlayer(host::Engine& engine);
@@ -86,6 +91,7 @@ private:
     float refreshTimer_ = 0;
     bool dragging_ = false;
     glm::vec2 finger_{0};
+    float lastShipZ_ = 0;  // the plane's lateral place a frame ago, while dragging
     float lane_ = 0;
     bool victorySeen_ = false;
     int victories_ = 0;

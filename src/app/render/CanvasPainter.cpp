@@ -1,6 +1,7 @@
 #include "app/render/CanvasPainter.hpp"
 
 #include "app/render/Icons.hpp"
+#include "app/render/TextFitter.hpp"
 #include "app/render/WorldPass.hpp"
 #include "host/core/Engine.hpp"
 #include "host/ui/Canvas.hpp"
@@ -173,8 +174,29 @@ void CanvasPainter::DrawShape(std::string_view sprite, const SDL_FRect& r, float
         painter_.RoundedRect(r, std::min(r.w, r.h) * 0.5f, color);
     } else if (sprite == "outline") {
         painter_.RoundedOutline(r, kCornerRadius * scale, 6 * scale, color);
+    } else if (sprite == "vignette") {
+        Vignette(r, color);
     } else if (!Icons::Draw(painter_, sprite, r, color)) {
         painter_.Rect(r, color);  // an unknown sprite shows as its rectangle
+    }
+}
+
+// The colour along the rectangle's edges, fading out towards its middle over a fifth of its
+// shorter side: bands of falling alpha on each edge (the corners get two).
+void CanvasPainter::Vignette(const SDL_FRect& r, SDL_Color color) {
+    constexpr int kBands = 24;
+    const float depth = std::min(r.w, r.h) * kVignetteDepth;
+    const float band = depth / kBands;
+    for (int i = 0; i < kBands; ++i) {
+        const float fade = 1 - static_cast<float>(i) / kBands;
+        SDL_Color c = color;
+        c.a = static_cast<Uint8>(std::lround(color.a * fade * fade));
+        if (c.a == 0) continue;
+        const float d = i * band;
+        painter_.Rect({r.x, r.y + d, r.w, band}, c);                      // top
+        painter_.Rect({r.x, r.y + r.h - d - band, r.w, band}, c);         // bottom
+        painter_.Rect({r.x + d, r.y + depth, band, r.h - 2 * depth}, c);  // left, between the two
+        painter_.Rect({r.x + r.w - d - band, r.y + depth, band, r.h - 2 * depth}, c);
     }
 }
 
@@ -243,26 +265,17 @@ void CanvasPainter::DrawText(const host::Text& text, const SDL_FRect& r, float s
     const std::string_view s = textLimit_.Apply(text.text(), text.engine().log());
     SDL_Color color = ToSdl(text.drawColor());
     if (s.empty() || color.a == 0) return;
-    float size = text.FontSize * scale;
-    if (text.BestFit) {
-        // The largest whole size from MaxSize down to MinSize whose block fits the rectangle.
-        int fit = std::max(text.MinSize, text.MaxSize);
-        for (; fit > text.MinSize; --fit) {
-            float px = fit * scale, widest = 0;
-            int lines = painter_.CountLines(s, px, r.w, true, &widest);
-            if (widest <= r.w && painter_.BlockHeight(lines, px, text.LineSpacing) <= r.h) break;
-        }
-        size = fit * scale;
-    }
+    const TextLayout layout = TextFitter(painter_).Fit(text, r.w, r.h, scale);
+    const float size = layout.size;
     int align = static_cast<int>(text.Align);
     float luminance = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
     if (luminance > 170) {
         SDL_Color shadow{0x14, 0x21, 0x3D, static_cast<Uint8>(color.a * 0.6f)};
         float d = kShadowOffset * scale;
         painter_.TextBox(s, {r.x + d, r.y + d, r.w, r.h}, size, shadow, Column(align), Row(align), text.LineSpacing,
-                         true);
+                         layout.wrap);
     }
-    painter_.TextBox(s, r, size, color, Column(align), Row(align), text.LineSpacing, true);
+    painter_.TextBox(s, r, size, color, Column(align), Row(align), text.LineSpacing, layout.wrap);
 }
 
 }  // namespace app

@@ -24,16 +24,18 @@ namespace app {
 // corners (screen pixels, bottom-left origin; a rotated element draws in its bounding box).
 //
 // Images: an empty sprite is the plain colour; "panel", "rounded" and "button" are rounded
-// rectangles (24-unit corners), "pill" fully rounded ends, "outline" a rounded frame; the
-// icon names (see Icons) draw the icon. Filled images clip horizontally or vertically from
-// their origin, or sweep a sector (rings and discs as arcs). Texts are laid out in their
-// rectangle with word wrapping, best fit and alignment; light text gets a dark shadow.
-// The content of a scroll view is clipped to its viewport. A raw image with a picture shows
-// that picture (a texture made once per picture and renderer), else its colour.
+// rectangles (24-unit corners), "pill" fully rounded ends, "outline" a rounded frame,
+// "vignette" its colour along the edges, fading inwards; the icon names (see Icons) draw the
+// icon. Filled images clip horizontally or vertically from their origin, or sweep a sector
+// (rings and discs as arcs). Texts are laid out in their rectangle by TextFitter (shrunk,
+// then wrapped, to fit) and aligned; light text gets a dark shadow. The content of a scroll
+// view is clipped to its viewport. A raw image with a picture shows that picture (a texture
+// made once per picture and renderer), else its colour.
 class CanvasPainter {
 public:
     static constexpr float kCornerRadius = 24;  // reference units
     static constexpr float kShadowOffset = 4;
+    static constexpr float kVignetteDepth = 0.14f;  // of the shorter side
 
     explicit CanvasPainter(Painter& painter);
     ~CanvasPainter();
@@ -50,6 +52,7 @@ private:
     SDL_Texture* TextureOf(const std::shared_ptr<const host::Picture>& picture);
     void ForgetUnusedTextures();
     void DrawText(const host::Text& text, const SDL_FRect& r, float scale);
+    void Vignette(const SDL_FRect& r, SDL_Color color);
     void DrawShape(std::string_view sprite, const SDL_FRect& r, float scale, SDL_Color color);
     void RadialFill(const host::Image& image, const SDL_FRect& r, float scale, SDL_Color color);
     void PushClip(const SDL_FRect& r);

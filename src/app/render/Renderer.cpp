@@ -48,15 +48,29 @@ void Renderer::Draw(host::Engine& engine, SDL_Renderer* target, int width, int h
     }
     if (!skyHidden) {
         painter_.Begin(target, pixels);
-        painter_.Gradient({0, 0, float(width), float(height)}, ToSdl(settings->skyTopColor),
-                          ToSdl(settings->skyHorizonColor));
+        painter_.Gradient({0, 0, float(width), float(height)}, ToSdl(settings->skyTopColor * settings->worldTint),
+                          ToSdl(settings->skyHorizonColor * settings->worldTint));
         painter_.Flush();
     }
 
     if (cameras)
         for (const host::Camera* camera : *cameras) DrawCamera(engine, *camera, settings);
+    if (cameras && !cameras->empty()) DrawHorizonHaze(*settings, width, height);
 
     canvas_.Draw(engine, target, width, height, pixels);
+}
+
+// The far world fades into the horizon colour towards the top of the screen.
+void Renderer::DrawHorizonHaze(const host::RenderSettings& settings, int width, int height) {
+    if (settings.horizonHaze <= 0 || settings.horizonHazeAlpha <= 0) return;
+    host::Color top = settings.skyHorizonColor * settings.worldTint;
+    top.a = std::min(1.0f, settings.horizonHazeAlpha);
+    host::Color bottom = top;
+    bottom.a = 0;
+    painter_.Begin(target_, pixels_);
+    painter_.Gradient({0, 0, float(width), float(height) * std::min(1.0f, settings.horizonHaze)}, ToSdl(top),
+                      ToSdl(bottom));
+    painter_.Flush();
 }
 
 void Renderer::DrawCamera(host::Engine& engine, const host::Camera& camera, const host::RenderSettings* settings) {
@@ -88,6 +102,7 @@ void Renderer::DrawCamera(host::Engine& engine, const host::Camera& camera, cons
         const host::Material& material = *r->sharedMaterial();
         host::Color color = material.color;
         if (material.HasProperty("_TintColor")) color = color * material.GetColor("_TintColor");
+        color = color * settings->worldTint;
         host::Color emission = material.GetColor("_EmissionColor");
         host::Color fogColor;
         const host::Color* fog = nullptr;
@@ -108,7 +123,8 @@ void Renderer::DrawCamera(host::Engine& engine, const host::Camera& camera, cons
     }
     for (const host::ParticleSystem* system : registry->particleSystems()) {
         if (!Shown(*system) || !camera.SeesLayer(system->gameObject().layer())) continue;
-        for (const host::Particle& p : system->particles()) world_.AddBillboard(p.position, p.size, system->ColorOf(p));
+        for (const host::Particle& p : system->particles())
+            world_.AddBillboard(p.position, p.size, system->ColorOf(p) * settings->worldTint);
     }
     if (const host::DebugRays* rays = engine.Find<host::DebugRays>())
         for (const host::DebugRays::Ray& ray : rays->rays())

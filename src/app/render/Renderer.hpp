@@ -43,6 +43,7 @@ public:
     Painter& painter() { return painter_; }
 
 private:
+    void DrawHorizonHaze(const host::RenderSettings& settings, int width, int height);
     void DrawCamera(host::Engine& engine, const host::Camera& camera, const host::RenderSettings* settings);
     void DrawTextMesh(const host::TextMesh& text, const WorldView& view);
 

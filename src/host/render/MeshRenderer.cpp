@@ -31,6 +31,9 @@ void MeshRenderer::Bind(Fields& f) {
     Color color = colorOverride_.value_or(kNoColor);
     f("Color", color);
     if (color != kNoColor) colorOverride_ = color;
+    Color tint = tintOverride_.value_or(kNoColor);
+    f("TintColor", tint);
+    if (tint != kNoColor) tintOverride_ = tint;
 }
 
 void MeshRenderer::Awake() {
@@ -40,6 +43,7 @@ void MeshRenderer::Awake() {
         SetMesh("box");
     }
     if (colorOverride_) material()->color = *colorOverride_;
+    if (tintOverride_) material()->SetColor(kTintColor, *tintOverride_);
 }
 
 Bounds MeshRenderer::localBounds() const {

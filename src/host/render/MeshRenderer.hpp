@@ -11,9 +11,13 @@ namespace host {
 // Draws one mesh: a built-in primitive ("box", "sphere", "cylinder", "cone", "wedge",
 // "quad") or a model that the content defines by name. An optional colour, when given,
 // becomes the colour of the renderer's own material, so an object can be coloured
-// without a material of its own name.
+// without a material of its own name. An optional tint ("TintColor" in scene data) is
+// written as the own material's "_TintColor", which the renderer multiplies in and effects
+// animate.
 class MeshRenderer : public Renderer {
 public:
+    static constexpr std::string_view kTintColor = "_TintColor";
+
     const std::string& mesh() const { return mesh_; }
     void SetMesh(std::string name);
     // The primitive drawn, or nullopt when the mesh names a model.
@@ -36,6 +40,7 @@ private:
     std::string mesh_ = "box";
     std::optional<PrimitiveShape> shape_ = PrimitiveShape::Box;
     std::optional<Color> colorOverride_;
+    std::optional<Color> tintOverride_;
 };
 
 }  // namespace host

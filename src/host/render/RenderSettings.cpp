@@ -44,6 +44,8 @@ void RenderSettings::Bind(Fields& f) {
     f("LightIntensity", lightIntensity);
     f("SkyTopColor", skyTopColor);
     f("SkyHorizonColor", skyHorizonColor);
+    f("HorizonHaze", horizonHaze);
+    f("HorizonHazeAlpha", horizonHazeAlpha);
 }
 
 }  // namespace host

@@ -36,6 +36,15 @@ public:
     Color skyTopColor{0.31f, 0.70f, 0.91f, 1};      // #4FB3E8
     Color skyHorizonColor{0.74f, 0.91f, 1.0f, 1};   // #BDE8FF
 
+    // A haze of the horizon colour over the top of the world, fading out downwards over this
+    // share of the screen's height (0: none): the far sea blends into the sky.
+    float horizonHaze = 0;
+    float horizonHazeAlpha = 0.8f;
+
+    // Multiplies every colour of the world and the sky (not the interface): white leaves
+    // them as they are; the time freeze tints the world blue with it. Not scene data.
+    Color worldTint = Color::white();
+
     // The ambient light on a surface facing `normal` (a unit vector): the equator colour
     // for a sideways face, blending to the sky colour facing up and the ground colour
     // facing down.
@@ -46,7 +55,8 @@ public:
 
     // Scene data: "AmbientSkyColor", "AmbientEquatorColor", "AmbientGroundColor", "Fog",
     // "FogMode", "FogColor", "FogDensity", "FogStartDistance", "FogEndDistance",
-    // "LightDirection", "LightColor", "LightIntensity", "SkyTopColor", "SkyHorizonColor".
+    // "LightDirection", "LightColor", "LightIntensity", "SkyTopColor", "SkyHorizonColor",
+    // "HorizonHaze", "HorizonHazeAlpha".
     void Bind(Fields& f);
 };
 

@@ -7,6 +7,7 @@
 #include "host/ui/Graphic.hpp"
 #include "host/ui/GridLayoutGroup.hpp"
 #include "host/ui/RectTransform.hpp"
+#include "host/ui/ScrollRect.hpp"
 
 #include <algorithm>
 
@@ -38,14 +39,33 @@ bool IsTargetAt(const GameObject& go, const Rect& rect, glm::vec2 point) {
     return g->rectTransform().ScreenToLocal(point, local) && rect.Contains(local);
 }
 
+// Whether a screen point lies inside a rectangle element.
+bool Holds(const RectTransform& rt, glm::vec2 point) {
+    glm::vec2 local;
+    return rt.ScreenToLocal(point, local) && rt.rect().Contains(local);
+}
+
+// The content of a scroll view, when the point lies outside the view's viewport: what is
+// scrolled out of sight cannot be hit.
+const Transform* ClippedContent(const GameObject& go, glm::vec2 point) {
+    const ScrollRect* scroll = go.GetComponent<ScrollRect>();
+    if (!scroll || !scroll->isActiveAndEnabled() || !scroll->Content) return nullptr;
+    const RectTransform* view = scroll->Viewport ? scroll->Viewport : go.GetComponent<RectTransform>();
+    if (!view || Holds(*view, point)) return nullptr;
+    return &scroll->Content->transform();
+}
+
 // The last raycast target in draw order under the point, in this subtree. Rectangles are
-// worked out on the way down, each from its parent's; rect is the object's own.
-void FindTopmost(GameObject& go, const Rect& rect, glm::vec2 point, GameObject*& hit) {
-    if (!go.activeInHierarchy()) return;
+// worked out on the way down, each from its parent's; rect is the object's own. The
+// subtree of `clipped` (a scroll view's content outside its viewport) is left out.
+void FindTopmost(GameObject& go, const Rect& rect, glm::vec2 point, GameObject*& hit,
+                 const Transform* clipped = nullptr) {
+    if (!go.activeInHierarchy() || &go.transform() == clipped) return;
     if (IsTargetAt(go, rect, point)) hit = &go;
+    if (const Transform* content = ClippedContent(go, point)) clipped = content;
     for (Transform* child : go.transform().children()) {
         const RectTransform* rt = child->GetComponent<RectTransform>();
-        FindTopmost(child->gameObject(), rt ? rt->RectIn(rect) : Rect{}, point, hit);
+        FindTopmost(child->gameObject(), rt ? rt->RectIn(rect) : Rect{}, point, hit, clipped);
     }
 }
 
@@ -129,6 +149,16 @@ bool EventSystem::IsDragging(int pointerId) const {
     return r && r->down && r->event.dragging;
 }
 
+bool EventSystem::PressedOverElement(int pointerId) const {
+    const PointerRecord* r = FindRecord(pointerId);
+    return r && r->pressedOverElement;
+}
+
+bool EventSystem::ReleasedOverElement(int pointerId) const {
+    const PointerRecord* r = FindRecord(pointerId);
+    return r && r->releasedOverElement;
+}
+
 EventSystem::PointerRecord& EventSystem::RecordFor(int pointerId) {
     for (PointerRecord& r : records_)
         if (r.event.pointerId == pointerId) return r;
@@ -172,6 +202,8 @@ void EventSystem::Press(PointerRecord& r, const PointerState& p) {
     e.eligibleForClick = true;
     r.down = true;
     r.pressRaycast = hit;
+    r.pressedOverElement = hit != nullptr;
+    r.releasedOverElement = false;
 
     // The press belongs to the down handler, or without one to the nearest up or click handler.
     GameObject* press = FindHandler(hit, kCallPointerDown);
@@ -210,6 +242,7 @@ void EventSystem::Move(PointerRecord& r, const PointerState& p) {
 
 void EventSystem::Release(PointerRecord& r) {
     PointerEvent& e = r.event;
+    r.releasedOverElement = r.current.get() != nullptr;
     if (r.press) Send(FindHandler(r.pressRaycast.get(), kCallPointerUp), kCallPointerUp, r);
     if (e.eligibleForClick && r.clickTarget && FindHandler(r.current.get(), kCallPointerClick) == r.clickTarget.get())
         Send(r.clickTarget.get(), kCallPointerClick, r);

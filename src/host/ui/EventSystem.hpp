@@ -45,6 +45,11 @@ public:
     // fresh ray cast at its position. Null for an unknown pointer.
     GameObject* ObjectUnderPointer(int pointerId) const;
     bool IsDragging(int pointerId) const;
+    // Whether the pointer's last press, or its last release, happened over an interface
+    // element. Kept until the next press or release, so a caller can still ask after the
+    // element has hidden itself in answer to the tap.
+    bool PressedOverElement(int pointerId) const;
+    bool ReleasedOverElement(int pointerId) const;
 
     // Places the canvases on the screen and runs the enabled layout groups.
     void UpdateLayout();
@@ -66,6 +71,8 @@ private:
         Ref<GameObject> drag;
         Ref<GameObject> lastPress;  // what the previous press counted clicks on
         bool down = false;
+        bool pressedOverElement = false;
+        bool releasedOverElement = false;
     };
 
     PointerRecord& RecordFor(int pointerId);

@@ -52,6 +52,15 @@ void GridLayoutGroup::LayOut() {
             }
             break;
     }
+    // Where the block of the cells in use sits in the padded area.
+    const int usedCols = StartAxis == Axis::Horizontal ? std::min(cols, n) : cols;
+    const int usedRows = StartAxis == Axis::Vertical ? std::min(rows, n) : rows;
+    const glm::vec2 block(usedCols * CellSize.x + (usedCols - 1) * Spacing.x,
+                          usedRows * CellSize.y + (usedRows - 1) * Spacing.y);
+    const int align = static_cast<int>(ChildAlignment);
+    const glm::vec2 offset((area.x - block.x) * static_cast<float>(align % 3) * 0.5f,
+                           (area.y - block.y) * static_cast<float>(align / 3) * 0.5f);
+
     bool fromRight = StartCorner == Corner::UpperRight || StartCorner == Corner::LowerRight;
     bool fromBottom = StartCorner == Corner::LowerLeft || StartCorner == Corner::LowerRight;
 
@@ -64,7 +73,7 @@ void GridLayoutGroup::LayOut() {
         ++i;
         if (fromRight) col = cols - 1 - col;
         if (fromBottom) row = rows - 1 - row;
-        glm::vec2 fromTopLeft(Padding.x + col * step.x, Padding.z + row * step.y);
+        glm::vec2 fromTopLeft(Padding.x + offset.x + col * step.x, Padding.z + offset.y + row * step.y);
         if (child->anchorMin() != glm::vec2(0, 1)) child->SetAnchorMin({0, 1});
         if (child->anchorMax() != glm::vec2(0, 1)) child->SetAnchorMax({0, 1});
         if (child->sizeDelta() != CellSize) child->SetSizeDelta(CellSize);
@@ -81,6 +90,7 @@ void GridLayoutGroup::Bind(Fields& f) {
     f("StartAxis", StartAxis);
     f("Constraint", ConstraintKind);
     f("ConstraintCount", ConstraintCount);
+    f("ChildAlignment", ChildAlignment);
 }
 
 void GridLayoutGroup::OnEnable() {

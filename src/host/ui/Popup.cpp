@@ -17,8 +17,9 @@ void Popup::Open() {
     gameObject().SetActive(true);
     if (animation_) StopSequence(animation_);
     animation_ = {};
+    if (Panel) transform().SetLocalScale(glm::vec3(1));  // the veil covers the screen at once
     if (!isActiveAndEnabled()) {  // under a hidden parent: nothing can animate, so just be open
-        transform().SetLocalScale(glm::vec3(1));
+        grown().SetLocalScale(glm::vec3(1));
         return;
     }
     animation_ = StartSequence(Animate(0, 1, false));
@@ -33,7 +34,7 @@ void Popup::Close() {
         Destroy(gameObject());
         return;
     }
-    animation_ = StartSequence(Animate(transform().localScale().x, 0, true));
+    animation_ = StartSequence(Animate(grown().localScale().x, 0, true));
 }
 
 Sequence Popup::Animate(float from, float to, bool closing) {
@@ -41,7 +42,7 @@ Sequence Popup::Animate(float from, float to, bool closing) {
     for (;;) {
         float t = Duration > 0 ? math::Clamp01(elapsed / Duration) : 1;
         float eased = closing ? t * t * t : 1 - (1 - t) * (1 - t) * (1 - t);
-        transform().SetLocalScale(glm::vec3(math::LerpUnclamped(from, to, eased)));
+        grown().SetLocalScale(glm::vec3(math::LerpUnclamped(from, to, eased)));
         if (t >= 1) break;
         co_await NextFrame{};
         elapsed += time().unscaledDeltaTime();
@@ -49,6 +50,9 @@ Sequence Popup::Animate(float from, float to, bool closing) {
     if (closing) Destroy(gameObject());
 }
 
-void Popup::Bind(Fields& f) { f("Duration", Duration); }
+void Popup::Bind(Fields& f) {
+    f("Duration", Duration);
+    f("Panel", Panel);
+}
 
 }  // namespace host

@@ -15,7 +15,7 @@ namespace {
 class FewFields : public host::Fields {
 public:
     std::string mesh, material;
-    std::optional<host::Color> color;
+    std::optional<host::Color> color, tint;
 
     void Value(std::string_view, bool&) override {}
     void Value(std::string_view, int&) override {}
@@ -29,6 +29,7 @@ public:
     void Value(std::string_view, glm::quat&) override {}
     void Value(std::string_view name, host::Color& v) override {
         if (name == "Color" && color) v = *color;
+        if (name == "TintColor" && tint) v = *tint;
     }
     void Enum(std::string_view, int&, std::span<const host::EnumEntry>) override {}
     void Reference(std::string_view, const host::ReferenceSlot&) override {}
@@ -159,6 +160,15 @@ TEST_F(MaterialTest, SceneDataNamesTheMaterialMeshAndAnOptionalColour) {
     EXPECT_EQ(orange.color(), *coloured.color);
     EXPECT_TRUE(orange.hasOwnMaterial());
     EXPECT_EQ(library.Get("Crate")->color, host::Color(0.6f, 0.4f, 0.2f, 1));
+
+    // A tint goes into the renderer's own material as "_TintColor"; without one there is none.
+    FewFields tinted = plain;
+    tinted.tint = host::Color(1, 1, 1, 0.45f);
+    host::MeshRenderer& light = load("Light", tinted);
+    EXPECT_TRUE(light.hasOwnMaterial());
+    EXPECT_EQ(light.sharedMaterial()->GetColor("_TintColor"), *tinted.tint);
+    EXPECT_FALSE(library.Get("Crate")->HasProperty("_TintColor"));
+    EXPECT_FALSE(orange.sharedMaterial()->HasProperty("_TintColor"));
 
     FewFields model;
     model.mesh = "BossHull";

@@ -222,3 +222,35 @@ TEST_F(EventSystemTest, HiddenOrDestroyedTargetsMidGestureGetNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+struct OverCase {
+    glm::vec2 press, release;
+    bool pressedOver, releasedOver;
+};
+
+// Where the last press and release of a pointer happened stays known after the element
+// that was hit has hidden itself in answer.
+TEST_F(EventSystemTest, ThePressAndReleaseRememberWhetherTheyWereOverAnElement) {
+    auto& button = world.MakeBox("Button", canvas, {0, 0}, {200, 200});  // pixels 220..320, 430..530
+    host::EventSystem& events = world.events();
+    EXPECT_FALSE(events.PressedOverElement(0));  // no pointer yet
+    for (const OverCase c : {OverCase{{270, 480}, {270, 480}, true, true}, OverCase{{270, 480}, {20, 20}, true, false},
+                             OverCase{{20, 20}, {270, 480}, false, true}, OverCase{{20, 20}, {30, 30}, false, false}}) {
+        world.Down(c.press);
+        world.Step();
+        EXPECT_EQ(events.PressedOverElement(0), c.pressedOver);
+        EXPECT_FALSE(events.ReleasedOverElement(0));  // a new press forgets the last release
+        world.MoveTo(c.release);
+        world.Step();
+        world.Up(c.release);
+        world.Step();
+        button.gameObject().SetActive(false);  // as a dialog that closes on the tap
+        EXPECT_EQ(events.PressedOverElement(0), c.pressedOver);
+        EXPECT_EQ(events.ReleasedOverElement(0), c.releasedOver);
+        button.gameObject().SetActive(true);
+    }
+}
+
+}  // namespace

@@ -16,6 +16,7 @@ struct GridCase {
     GridLayoutGroup::Constraint constraint;
     int count;
     std::vector<glm::vec2> cellTopLefts;  // per shown child, from the content's top left
+    GridLayoutGroup::Alignment alignment = GridLayoutGroup::Alignment::UpperLeft;
 };
 
 class GridLayout : public ::testing::TestWithParam<GridCase> {};
@@ -40,6 +41,7 @@ TEST_P(GridLayout, PlacesShownChildrenInCells) {
     grid.StartAxis = c.axis;
     grid.ConstraintKind = c.constraint;
     grid.ConstraintCount = c.count;
+    grid.ChildAlignment = c.alignment;
     world.Step();
 
     const glm::vec2 topLeft(-200, 150);  // of the content, in its own space
@@ -62,7 +64,17 @@ INSTANTIATE_TEST_SUITE_P(
         GridCase{"OneRowStrip", GridLayoutGroup::Corner::UpperLeft, GridLayoutGroup::Axis::Horizontal,
                  GridLayoutGroup::Constraint::FixedRowCount, 1, {{5, 7}, {115, 7}, {225, 7}, {335, 7}, {445, 7}}},
         GridCase{"FromUpperRightDownFirst", GridLayoutGroup::Corner::UpperRight, GridLayoutGroup::Axis::Vertical,
-                 GridLayoutGroup::Constraint::FixedRowCount, 2, {{225, 7}, {225, 77}, {115, 7}, {115, 77}, {5, 7}}}),
+                 GridLayoutGroup::Constraint::FixedRowCount, 2, {{225, 7}, {225, 77}, {115, 7}, {115, 77}, {5, 7}}},
+        // The block of cells inside the padded 395x293 area: 210 wide for two columns...
+        GridCase{"TwoColumnsCentred", GridLayoutGroup::Corner::UpperLeft, GridLayoutGroup::Axis::Horizontal,
+                 GridLayoutGroup::Constraint::FixedColumnCount, 2,
+                 {{97.5f, 7}, {207.5f, 7}, {97.5f, 77}, {207.5f, 77}, {97.5f, 147}},
+                 GridLayoutGroup::Alignment::UpperCenter},
+        // ...320 by 120 for three columns of two rows.
+        GridCase{"ThreeColumnsMiddleRight", GridLayoutGroup::Corner::UpperLeft, GridLayoutGroup::Axis::Horizontal,
+                 GridLayoutGroup::Constraint::FixedColumnCount, 3,
+                 {{80, 93.5f}, {190, 93.5f}, {300, 93.5f}, {80, 163.5f}, {190, 163.5f}},
+                 GridLayoutGroup::Alignment::MiddleRight}),
     [](const ::testing::TestParamInfo<GridCase>& info) { return std::string(info.param.name); });
 
 TEST(GridLayoutOff, ChildrenPlacedByHandStayPut) {

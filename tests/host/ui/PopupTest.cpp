@@ -70,3 +70,40 @@ TEST_F(PopupTest, ReopeningWhileClosingKeepsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// With a panel, the veil (the pop-up's own full-screen object) covers the screen from the
+// first frame and only the panel grows.
+TEST(PopupPanel, TheVeilCoversTheScreenAtOnceAndOnlyThePanelGrows) {
+    test::UiWorld world(540, 960);
+    host::Canvas& canvas = world.MakeCanvas();
+    host::RectTransform& veil = world.MakeRect("Veil", canvas, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    host::RectTransform& panel = world.MakeBox("Panel", veil, {0, 0}, {600, 600});
+    auto& popup = veil.gameObject().AddComponent<host::Popup>();
+    popup.Panel = &panel;
+    veil.gameObject().SetActive(false);
+    veil.transform().SetLocalScale(glm::vec3(0));  // as the run controller spawns its pop-ups
+
+    popup.Open();
+    world.Step();
+    EXPECT_EQ(veil.transform().localScale(), glm::vec3(1));
+    EXPECT_EQ(world.events().Raycast({5, 5}), &veil.gameObject());  // a corner of the screen
+    for (int frame = 0; frame < 13; ++frame) {
+        EXPECT_EQ(veil.transform().localScale(), glm::vec3(1)) << frame;
+        EXPECT_LT(panel.transform().localScale().x, 1.0f) << frame;
+        world.Step();
+    }
+    world.Step(2);
+    EXPECT_EQ(panel.transform().localScale(), glm::vec3(1));
+
+    host::Ref<host::GameObject> object(veil.gameObject());
+    popup.Close();
+    world.Step(8);
+    EXPECT_EQ(veil.transform().localScale(), glm::vec3(1));
+    EXPECT_LT(panel.transform().localScale().x, 1.0f);
+    world.Step(8);
+    EXPECT_FALSE(object);
+}
+
+}  // namespace

@@ -144,3 +144,26 @@ TEST_F(ScrollRectTest, ATouchStopsTheCoasting) {
 }
 
 }  // namespace
+
+namespace {
+
+struct ClipCase {
+    float scrolled;  // content x
+    float screenX;   // where the pointer goes
+    bool hitsItem;
+};
+
+// An item of the strip 700 units from its left edge: at screen x 940, outside the view
+// (240 to 840) until the strip has scrolled at least 100 units left.
+TEST_F(ScrollRectTest, AnItemScrolledOutOfTheViewCannotBeHit) {
+    host::RectTransform& item = world.MakeRect("Item", *content, {0, 0.5f}, {0, 0.5f}, {700, 0}, {100, 100});
+    for (const ClipCase c : {ClipCase{0, 940, false}, ClipCase{0, 1000, false}, ClipCase{-200, 740, true},
+                             ClipCase{-90, 845, false}, ClipCase{-110, 835, true}}) {
+        content->SetAnchoredPosition({c.scrolled, 0});
+        world.events().UpdateLayout();
+        host::GameObject* hit = world.events().Raycast({c.screenX, 960});
+        EXPECT_EQ(hit == &item.gameObject(), c.hitsItem) << "scrolled " << c.scrolled << " at " << c.screenX;
+    }
+}
+
+}  // namespace
