@@ -1,8 +1,10 @@
 #include "app/render/DrawTarget.hpp"
 #include "app/render/GlyphAtlas.hpp"
 #include "app/render/Renderer.hpp"
+#include "app/render/TextLimit.hpp"
 #include "host/render/RenderSettings.hpp"
 #include "host/ui/Image.hpp"
+#include "host/ui/RawImage.hpp"
 #include "host/ui/ScrollRect.hpp"
 #include "host/ui/Text.hpp"
 #include "support/UiWorld.hpp"
@@ -167,6 +169,78 @@ TEST_F(CanvasPainterTest, TextDrawsInsideItsRectangleAndBestFitShrinksIt) {
     EXPECT_EQ(redPixels(0, 10), 0);
     EXPECT_EQ(redPixels(90, 100), 0);
     EXPECT_GT(redPixels(10, 90), 20);
+}
+
+// A text of megabytes (a broken translation) is drawn as its first TextLimit::kMaxBytes with
+// "..." after them, logged once, and laid out with the same line breaks as before.
+TEST_F(CanvasPainterTest, AHugeTextIsDrawnCutWithAnEllipsisAndLoggedOnce) {
+    host::RectTransform& box = world.MakeRect("Label", *canvas, {0, 0}, {0, 0}, {50, 50}, {90, 90}, false);
+    auto& text = box.gameObject().AddComponent<host::Text>();
+    text.color = {1, 0, 0, 1};
+    text.FontSize = 8;
+    text.Align = host::Text::Alignment::UpperLeft;
+    std::string huge;
+    while (huge.size() < (4u << 20)) huge += "LONG WORDS WRAP ";
+    auto pixels = [&] {
+        std::vector<SDL_Color> all;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) all.push_back(target->ReadPixel(x, y));
+        return all;
+    };
+    auto same = [](const std::vector<SDL_Color>& a, const std::vector<SDL_Color>& b) {
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i].r != b[i].r || a[i].g != b[i].g || a[i].b != b[i].b) return false;
+        return true;
+    };
+
+    text.SetText(huge.substr(0, app::TextLimit::kMaxBytes) + "...");
+    Draw();
+    const std::vector<SDL_Color> expected = pixels();
+    text.SetText(huge);
+    Draw();
+    Draw();
+    EXPECT_TRUE(same(pixels(), expected));
+    int cutLines = 0;
+    for (const std::string& line : world.engine.log().Lines())
+        if (line.rfind("Text: a text of 4194304 bytes is drawn cut to its first 2048", 0) == 0) ++cutLines;
+    EXPECT_EQ(cutLines, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A picture of two halves: the top rows blue, the bottom rows green.
+std::shared_ptr<const host::Picture> TwoBands() {
+    auto picture = std::make_shared<host::Picture>();
+    picture->width = 4;
+    picture->height = 4;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            const std::uint8_t rgba[4] = {0, static_cast<std::uint8_t>(y < 2 ? 0 : 255),
+                                          static_cast<std::uint8_t>(y < 2 ? 255 : 0), 255};
+            picture->rgba.insert(picture->rgba.end(), rgba, rgba + 4);
+        }
+    return picture;
+}
+
+TEST_F(CanvasPainterTest, ARawImageShowsItsPictureTopRowFirstAndItsColourWithoutOne) {
+    constexpr SDL_Color kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255};
+    host::RectTransform& withPicture =
+        world.MakeRect("Picture", *canvas, {0, 0}, {0, 0}, {30, 50}, {40, 40}, false);  // x 10..50, y 30..70
+    auto& raw = withPicture.gameObject().AddComponent<host::RawImage>();
+    raw.Loaded = TwoBands();
+    host::RectTransform& plain = world.MakeRect("Plain", *canvas, {0, 0}, {0, 0}, {80, 50}, {20, 20}, false);
+    plain.gameObject().AddComponent<host::RawImage>().color = {1, 0, 0, 1};
+    Draw();
+    EXPECT_TRUE(Is(30, 35, kBlue));   // the picture's top half at the top
+    EXPECT_TRUE(Is(30, 65, kGreen));  // its bottom half below
+    EXPECT_TRUE(Is(80, 50, kRed));    // no picture: the colour
+    EXPECT_TRUE(Is(5, 50, kSky));
+
+    raw.Loaded.reset();  // the picture let go: its texture goes, the colour (white) shows
+    Draw();
+    EXPECT_TRUE(Is(30, 35, SDL_Color{255, 255, 255, 255}));
 }
 
 }  // namespace
