@@ -33,6 +33,7 @@
 #include "pickups/ComboController.hpp"
 #include "pickups/SpecialCollected.hpp"
 #include "run/ContentLoader.hpp"
+#include "run/Controls.hpp"
 #include "run/LoadingScreen.hpp"
 #include "screens/ContinuePopup.hpp"
 #include "screens/End.hpp"
@@ -143,6 +144,7 @@ void UIController::Awake() {
     Show(MapScreen, false);
     FitTallScreen();
     paused_ = true;
+    engine().Get<Controls>();  // the keyboard and the gamepad work the menus from the first screen
 }
 
 void UIController::FitTallScreen() {
@@ -173,10 +175,7 @@ void UIController::Update() {
     // The tile-path mode, open over the home screen, has the screen and the back key to itself.
     if (engine().FindScene(ContentLoader::kTilePathScene)) return;
     host::Input& input = engine().Get<host::Input>();
-    if (IsShown(StartScreen) && input.GetPointerUp(0)) {
-        if (End* e = end()) e->SetupEndAndHangars();
-        StartSequence(CloseStart());
-    }
+    if (IsShown(StartScreen) && input.GetPointerUp(0)) TapToPlay();
     if (BlinkDoubleTapActive) {
         const float dt = time().deltaTime();
         blinkTimer_ -= dt * 0.33f;
@@ -192,10 +191,24 @@ void UIController::Update() {
             } else {
                 PauseButton();
             }
+        } else if (PauseKeyReleased() && IsShown(IngameLayout) && !IsShown(VictoryPopUp)) {
+            PauseButton();
         }
     } else if (input.GetBackKeyUp()) {
         HandleBackWhilePaused();
+    } else if (PauseKeyReleased() && engine().FindObjectOfType<PauseUIManager>(true)) {
+        PauseButton();  // the pause key again: play on
     }
+}
+
+// The pause key (P, a gamepad's Start). A key that is also the back key has done its work
+// as the back key.
+bool UIController::PauseKeyReleased() const { return engine().Get<Controls>().PauseReleased(); }
+
+void UIController::TapToPlay() {
+    if (!IsShown(StartScreen)) return;
+    if (End* e = end()) e->SetupEndAndHangars();
+    StartSequence(CloseStart());
 }
 
 void UIController::RefreshCounters() {
@@ -537,6 +550,7 @@ void UIController::Mute(bool mute) {
 
 HOST_REGISTER_COMPONENT(UIController);
 HOST_REGISTER_METHOD(UIController, ShowQuitInfo);
+HOST_REGISTER_METHOD(UIController, TapToPlay);
 HOST_REGISTER_METHOD(UIController, HideQuitInfo);
 HOST_REGISTER_METHOD(UIController, QuitGame);
 HOST_REGISTER_METHOD(UIController, ShowShop);

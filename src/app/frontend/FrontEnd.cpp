@@ -18,6 +18,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -27,7 +28,7 @@ namespace app {
 // Raw events into the engine's input module, applied at the start of the next frame.
 class FrontEnd::EngineInput : public InputTarget {
 public:
-    explicit EngineInput(host::Engine& engine) : input_(engine.Get<host::Input>()) {}
+    explicit EngineInput(host::Engine& engine) : engine_(engine), input_(engine.Get<host::Input>()) {}
     void Pointer(int id, PointerAction action, glm::vec2 position) override {
         input_.PushPointer(id,
                            action == PointerAction::Down ? host::PointerPhase::Down
@@ -36,8 +37,17 @@ public:
                            position);
     }
     void Key(std::string_view name, bool down) override { input_.PushKey(name, down); }
+    void Axis(std::string_view name, float value) override { input_.PushAxis(name, value); }
+    void GamepadRemoved() override {
+        input_.PushGamepadRemoved();
+        // The window keeps its focus, so the game is told of a pause and a resume at once:
+        // the run stops behind its pause pop-up as it does when the focus is lost.
+        engine_.SendApplicationPause(true);
+        engine_.SendApplicationPause(false);
+    }
 
 private:
+    host::Engine& engine_;
     host::Input& input_;
 };
 
@@ -61,6 +71,8 @@ bool FrontEnd::Start(std::string& error) {
         return false;
     }
     sdlStarted_ = true;
+    if (!options_.headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        std::fprintf(stderr, "skyrush: no gamepads: %s\n", SDL_GetError());
     target_ = options_.headless ? DrawTarget::CreateHeadless(options_.width, options_.height, error)
                                 : DrawTarget::OpenWindow("Skyrush", options_.width, options_.height, error);
     if (!target_) return false;

@@ -53,6 +53,7 @@ public:
     host::Engine& engine() { return *engine_; }
     DrawTarget& target() { return *target_; }
     int framesRun() const { return framesRun_; }
+    const std::string& dataFolder() const { return dataFolder_; }
 
 private:
     class EngineInput;

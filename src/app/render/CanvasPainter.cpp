@@ -4,7 +4,9 @@
 #include "app/render/WorldPass.hpp"
 #include "host/core/Engine.hpp"
 #include "host/ui/Canvas.hpp"
+#include "host/ui/Button.hpp"
 #include "host/ui/EventSystem.hpp"
+#include "host/ui/FocusNavigator.hpp"
 #include "host/ui/Image.hpp"
 #include "host/ui/RawImage.hpp"
 #include "host/ui/RectTransform.hpp"
@@ -41,8 +43,20 @@ void CanvasPainter::Draw(host::Engine& engine, SDL_Renderer* target, int width, 
     painter_.Begin(target, pixels);
     for (const host::Canvas* canvas : canvases_)
         if (canvas->isActiveAndEnabled()) DrawTree(canvas->transform(), canvas->scaleFactor());
-    painter_.Flush();
     while (!clips_.empty()) PopClip();
+    if (const host::FocusNavigator* focus = engine.Find<host::FocusNavigator>())
+        if (const host::Button* button = focus->highlighted()) DrawFocus(*button);
+    painter_.Flush();
+}
+
+// The keyboard's focus: a white ring just outside the button, over everything else.
+void CanvasPainter::DrawFocus(const host::Button& button) {
+    SDL_FRect r{};
+    float scale = 1;
+    if (!ScreenRect(button.transform(), r, scale, 1)) return;
+    const float gap = kFocusGap * scale;
+    r = {r.x - gap, r.y - gap, r.w + 2 * gap, r.h + 2 * gap};
+    painter_.RoundedOutline(r, (kCornerRadius + kFocusGap) * scale, kFocusWidth * scale, SDL_Color{255, 255, 255, 255});
 }
 
 bool CanvasPainter::ScreenRect(const host::Transform& t, SDL_FRect& out, float& unitsToPixels,

@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace host {
+class Button;
 class Canvas;
 class Engine;
 class Image;
@@ -29,6 +30,8 @@ class CanvasPainter {
 public:
     static constexpr float kCornerRadius = 24;  // reference units
     static constexpr float kShadowOffset = 4;
+    static constexpr float kFocusGap = 10;    // reference units between a button and its focus ring
+    static constexpr float kFocusWidth = 7;
 
     explicit CanvasPainter(Painter& painter);
     // `pixels`: the surface a software `target` draws into, when known (see Painter::Begin).
@@ -36,6 +39,7 @@ public:
 
 private:
     void DrawTree(const host::Transform& t, float canvasScale);
+    void DrawFocus(const host::Button& button);
     bool ScreenRect(const host::Transform& t, SDL_FRect& out, float& unitsToPixels, float canvasScale) const;
     void DrawImage(const host::Image& image, const SDL_FRect& r, float scale);
     void DrawText(const host::Text& text, const SDL_FRect& r, float scale);

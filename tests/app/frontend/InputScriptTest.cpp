@@ -25,6 +25,10 @@ public:
     void Key(std::string_view name, bool down) override {
         seen.push_back({frame, "key " + std::string(name) + (down ? " down" : " up")});
     }
+    void Axis(std::string_view name, float value) override {
+        seen.push_back({frame, "axis " + std::string(name) + " " + std::to_string(value)});
+    }
+    void GamepadRemoved() override { seen.push_back({frame, "gamepad removed"}); }
 };
 
 std::vector<Recorded> Replay(app::InputScript& script, int frames, float height) {

@@ -18,6 +18,10 @@ public:
     void Key(std::string_view name, bool down) override {
         seen.push_back("key " + std::string(name) + (down ? " down" : " up"));
     }
+    void Axis(std::string_view name, float value) override {
+        seen.push_back("axis " + std::string(name) + " " + std::to_string(value));
+    }
+    void GamepadRemoved() override { seen.push_back("gamepad removed"); }
 };
 
 SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
