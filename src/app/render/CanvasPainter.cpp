@@ -49,14 +49,14 @@ void CanvasPainter::Draw(host::Engine& engine, SDL_Renderer* target, int width, 
     painter_.Flush();
 }
 
-// The keyboard's focus: a white ring just outside the button, over everything else.
+// The keyboard's focus: a star-yellow ring just outside the button, over everything else.
 void CanvasPainter::DrawFocus(const host::Button& button) {
     SDL_FRect r{};
     float scale = 1;
     if (!ScreenRect(button.transform(), r, scale, 1)) return;
     const float gap = kFocusGap * scale;
     r = {r.x - gap, r.y - gap, r.w + 2 * gap, r.h + 2 * gap};
-    painter_.RoundedOutline(r, (kCornerRadius + kFocusGap) * scale, kFocusWidth * scale, SDL_Color{255, 255, 255, 255});
+    painter_.RoundedOutline(r, (kCornerRadius + kFocusGap) * scale, kFocusWidth * scale, SDL_Color{255, 224, 102, 255});
 }
 
 bool CanvasPainter::ScreenRect(const host::Transform& t, SDL_FRect& out, float& unitsToPixels,

@@ -31,7 +31,7 @@ public:
     static constexpr float kCornerRadius = 24;  // reference units
     static constexpr float kShadowOffset = 4;
     static constexpr float kFocusGap = 10;    // reference units between a button and its focus ring
-    static constexpr float kFocusWidth = 7;
+    static constexpr float kFocusWidth = 10;
 
     explicit CanvasPainter(Painter& painter);
     // `pixels`: the surface a software `target` draws into, when known (see Painter::Begin).

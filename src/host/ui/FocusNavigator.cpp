@@ -73,7 +73,13 @@ void FocusNavigator::BeginFrame() {
     // The focused button went away or was covered (a pop-up opened): the first one left
     // takes the focus.
     Collect();
-    Focus(placed_.empty() ? nullptr : placed_.front().button);
+    Focus(FirstFocus());
+}
+
+Button* FocusNavigator::FirstFocus() const {
+    for (const Placed& p : placed_)
+        if (p.button->DefaultFocus) return p.button;
+    return placed_.empty() ? nullptr : placed_.front().button;
 }
 
 bool FocusNavigator::Reachable(const Button& b, glm::vec2 centre) const {
@@ -143,7 +149,7 @@ void FocusNavigator::Move(Direction direction) {
     const int current = IndexOfFocus();
     if (!visible_ || current < 0) {
         visible_ = true;
-        Focus(current >= 0 ? focus_.get() : placed_.front().button);
+        Focus(current >= 0 ? focus_.get() : FirstFocus());
         return;
     }
     const int count = static_cast<int>(placed_.size());

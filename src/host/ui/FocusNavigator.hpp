@@ -19,7 +19,10 @@ class Input;
 // view itself is reachable, and the view scrolls to the one that takes the focus.
 // Left and right step through the buttons in screen order (rows from the top, each from
 // the left), wrapping round; up and down go to the nearest button of the row above or below.
-// The first direction pressed only shows the highlight; the first pointer event hides it.
+// The first direction pressed only shows the highlight, on the button marked DefaultFocus
+// (else the first in screen order); the first pointer event hides it. When the focused
+// button goes away (a pop-up opens, the screen changes) the focus goes to the new screen's
+// first button the same way.
 class FocusNavigator : public EngineModule {
 public:
     static constexpr int kOrder = -88;  // after the interface events of the frame
@@ -52,6 +55,7 @@ private:
     void Collect();
     bool Reachable(const Button& b, glm::vec2 centre) const;
     void Focus(Button* b);
+    Button* FirstFocus() const;  // the candidate marked DefaultFocus, else the first in screen order
     int IndexOfFocus() const;
 
     Engine& engine_;
