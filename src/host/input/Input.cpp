@@ -74,10 +74,14 @@ void Input::BeginFrame() {
         frameStart_[i] = p.position;
     }
     for (KeyState& k : keys_) k.down = k.up = false;
+    pointerEvents_ = false;
 
     for (const RawEvent& e : applying_) {
         switch (e.kind) {
-            case RawKind::Pointer: ApplyPointer(e); break;
+            case RawKind::Pointer:
+                ApplyPointer(e);
+                pointerEvents_ = true;
+                break;
             case RawKind::Key: ApplyKey(e); break;
             case RawKind::Axis: ApplyAxis(e); break;
             case RawKind::GamepadRemoved: ApplyGamepadRemoved(); break;

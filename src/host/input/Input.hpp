@@ -58,6 +58,8 @@ public:
 
     // Pointers known so far (held, just released, or hovering like a mouse).
     const std::vector<PointerState>& pointers() const { return pointers_; }
+    // Whether any pointer event (down, move or up) arrived for this frame.
+    bool pointerEventsThisFrame() const { return pointerEvents_; }
     const PointerState* FindPointer(int id) const;
     bool GetPointerDown(int id) const;  // pressed this frame
     bool GetPointerHeld(int id) const;
@@ -124,6 +126,7 @@ private:
     std::vector<Touch> touches_;
     std::vector<KeyState> keys_;
     std::vector<AxisState> axes_;
+    bool pointerEvents_ = false;
     std::vector<std::string> backKeys_{"Escape", "Back"};
 };
 

@@ -63,9 +63,7 @@ FocusNavigator::FocusNavigator(Engine& engine)
 }
 
 void FocusNavigator::BeginFrame() {
-    for (const PointerState& p : input_.pointers()) {
-        if (p.pressed || p.released || p.delta != glm::vec2(0)) visible_ = false;
-    }
+    if (input_.pointerEventsThisFrame()) visible_ = false;
     if (!visible_) return;
     Button* focus = focus_.get();
     ScreenBox box;
