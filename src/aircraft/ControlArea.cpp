@@ -105,10 +105,10 @@ void ControlArea::Update() {
     const bool held = input.GetPointerHeld(0);
     const float dt = time().deltaTime();
     const Controls& controls = engine().Get<Controls>();
-    const bool keysHeld = keys_.Update(*this, controls.Steer(), dt, held);
+    UIController* ui = UIController::Instance;
+    const bool keysHeld = keys_.Update(*this, controls.Steer(), dt, held, RunPaused());
     if (controls.FirePressed()) FireArmedGun();
 
-    UIController* ui = UIController::Instance;
     if (ui && ui->BlinkDoubleTapActive) WatchHintDoubleTap(dt, pressed, held);
 
     const bool paused = ui && ui->Paused();

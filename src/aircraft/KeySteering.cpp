@@ -5,10 +5,10 @@
 
 namespace game {
 
-bool KeySteering::Update(ControlArea& area, float push, float dt, bool pointerHeld) {
+bool KeySteering::Update(ControlArea& area, float push, float dt, bool pointerHeld, bool paused) {
     host::PointerEvent e;
     e.pointerId = 0;
-    if (pointerHeld || push == 0) {
+    if (pointerHeld || push == 0 || paused) {
         if (dragging_) {
             e.position = position_;
             area.OnEndDrag(e);
