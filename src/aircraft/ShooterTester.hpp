@@ -73,7 +73,8 @@ public:
     // The extras of the chosen plane that change the guns.
     bool FirerateExtra = false;
     bool ExtraMissilesExtra = false;
-    // Keys 1 to 5 arm the special guns 0 to 4 (a stand-in for pickups while testing).
+    // Keys 1 to 5 arm the special guns 0 to 4: off in the shipped game, where pickups and the
+    // upgrade tab arm guns; tests may switch it on.
     bool DebugGunKeys = false;
 
     void Bind(host::Fields& f) override;
