@@ -67,9 +67,17 @@ void FocusNavigator::BeginFrame() {
     if (!visible_) return;
     Button* focus = focus_.get();
     ScreenBox box;
-    if (focus && focus->IsInteractable() && BoxOf(focus->gameObject(), box) && Reachable(*focus, box.centre())) return;
-    // The focused button went away or was covered (a pop-up opened): the first one left
-    // takes the focus.
+    const bool kept = focus && focus->IsInteractable() && BoxOf(focus->gameObject(), box) && Reachable(*focus, box.centre());
+    if (kept && settling_ == 0) return;
+    if (!kept) {
+        // The focused button went away or was covered (a pop-up opened): the new screen's
+        // first button takes the focus. A screen may come up over a few frames; for a short
+        // while its default button, once there, takes the focus over.
+        settling_ = kSettleFrames;
+    } else {
+        --settling_;
+        if (focus->DefaultFocus) return;
+    }
     Collect();
     Focus(FirstFocus());
 }
@@ -145,6 +153,7 @@ void FocusNavigator::Move(Direction direction) {
         return;
     }
     const int current = IndexOfFocus();
+    settling_ = 0;  // the player moves the focus from here on
     if (!visible_ || current < 0) {
         visible_ = true;
         Focus(current >= 0 ? focus_.get() : FirstFocus());

@@ -26,6 +26,7 @@ class Input;
 class FocusNavigator : public EngineModule {
 public:
     static constexpr int kOrder = -88;  // after the interface events of the frame
+    static constexpr int kSettleFrames = 30;
     enum class Direction { Up, Down, Left, Right };
 
     explicit FocusNavigator(Engine& engine);
@@ -63,6 +64,7 @@ private:
     EventSystem& events_;
     Ref<Button> focus_;
     bool visible_ = false;
+    int settling_ = 0;  // frames left in which a default button that comes up takes the focus
     std::vector<Placed> placed_;
 };
 
