@@ -21,6 +21,7 @@
 #include "levels/WaveController.hpp"
 #include "persistence/SaveGame.hpp"
 #include "run/ContentLoader.hpp"
+#include "run/TutorialController.hpp"
 #include "run/UIController.hpp"
 #include "screens/ContinuePopup.hpp"
 #include "screens/LevelButton.hpp"
@@ -158,6 +159,12 @@ bool AutoPlayer::HandleScreens() {
         return true;
     }
     if (Shown(ui->MapScreen)) {
+        // The tutorial's free shield comes first: wait for its prompt, then take it.
+        if (const game::TutorialController* tutorial = engine_.FindObjectOfType<game::TutorialController>();
+            tutorial && (tutorial->state() == 1 || Shown(tutorial->MaskObject))) {
+            TapOn(tutorial->MaskObject);
+            return true;
+        }
         OpenNextLevel();
         return true;
     }

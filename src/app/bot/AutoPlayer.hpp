@@ -24,7 +24,7 @@ namespace app {
 // the consent screen, taps through the start screen, opens the next level not yet passed on
 // the map, steers the plane by dragging (toward the nearest enemy ahead, away from bodies and
 // crushers in its way, from charging rammers and from enemy bullets, missiles and beams), answers the revive offer by watching the
-// video (or retries), and closes the victory screen.
+// video (or retries), closes the victory screen and takes the tutorial's free shield upgrade.
 //
 // With Hands set to Keyboard or Gamepad it plays without a single pointer event: the arrow
 // keys (or the d-pad) walk the focus highlight to the button it wants and Return (or A)
