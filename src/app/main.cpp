@@ -6,9 +6,7 @@
 #include "host/data/Content.hpp"
 #include "host/data/ContentFormat.hpp"
 #include "host/data/ValidateContent.hpp"
-#include "app/frontend/SdlInput.hpp"
 #include "levels/LevelLoader.hpp"
-#include "run/Controls.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -102,9 +100,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "skyrush: %s\n", error.c_str());
         return 1;
     }
-    // The player's key and gamepad bindings, from the settings file in the data folder.
-    frontEnd.engine().Get<game::Controls>().LoadSettings(
-        std::filesystem::path(frontEnd.dataFolder()) / game::Controls::kSettingsFile, &app::SdlInput::CanonicalControl);
     if (autoplayPath)
         frontEnd.engine().Get<app::PathAutoPlayer>().OpenFromHome = true;
     else if (autoplay || autoplayKeys || autoplayPad)

@@ -14,6 +14,7 @@
 #include "host/render/RenderSettings.hpp"
 #include "host/render/RendererRegistry.hpp"
 #include "host/render/Screen.hpp"
+#include "run/Controls.hpp"
 
 #include <fmt/format.h>
 
@@ -109,6 +110,9 @@ bool FrontEnd::Start(std::string& error) {
     local.dataFolder = dataFolder_;
     local.afterDurableWrite = options_.afterDurableWrite;
     engine_->Get<host::Platform>().UseLocalServices(local);
+    // The player's key and gamepad bindings, from the settings file in the data folder.
+    engine_->Get<game::Controls>().LoadSettings(std::filesystem::path(dataFolder_) / game::Controls::kSettingsFile,
+                                                &SdlInput::CanonicalControl);
 
     engine_->Get<host::AudioSystem>().SetOutput(&sound_);
     audio_.Open([](void* ring, float* out, int frames) { return static_cast<host::AudioRingBuffer*>(ring)->Read(out, frames); },
@@ -223,7 +227,9 @@ void FrontEnd::RunOneFrame() {
     HandleEvents();
     if (quit_) return;
     const auto now = std::chrono::steady_clock::now();
-    double elapsed = framesRun_ == 0 ? kHeadlessFrameTime : std::chrono::duration<double>(now - lastFrame_).count();
+    // Headless frames keep their fixed length here too, so a test can step the program.
+    double elapsed = framesRun_ == 0 || options_.headless ? kHeadlessFrameTime
+                                                          : std::chrono::duration<double>(now - lastFrame_).count();
     lastFrame_ = now;
     StepFrame(static_cast<float>(std::min(elapsed, 0.1)));
 }

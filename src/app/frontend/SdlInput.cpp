@@ -198,7 +198,7 @@ SdlInput::Signal SdlInput::Handle(const SDL_Event& e, const Screen& screen, Inpu
             if (const char* name = AxisName(static_cast<SDL_GameControllerAxis>(e.caxis.axis))) {
                 float value = std::max(-1.0f, static_cast<float>(e.caxis.value) / 32767.0f);
                 // Sticks read up as positive, as the steering and the menus expect.
-                if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY || e.caxis.axis == SDL_CONTROLLER_AXIS_RIGHTY) value = -value;
+                if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY || e.caxis.axis == SDL_CONTROLLER_AXIS_RIGHTY) value = 0.0f - value;
                 input.Axis(name, value);
             }
             return Signal::None;

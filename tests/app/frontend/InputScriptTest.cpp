@@ -96,6 +96,50 @@ TEST(InputScriptTest, ErrorsNameTheFileAndLine) {
     }
 }
 
+TEST(InputScriptTest, KeyHoldsAndGamepadEventsReplayAsTheFrontEndWouldSendThem) {
+    const char* text =
+        "10 hold Right 3\n"
+        "11 pad A\n"
+        "12 paddown Start\n"
+        "14 padup Start\n"
+        "15 axis LeftX -0.5\n"
+        "16 padremove\n";
+    app::InputScript script;
+    std::string error;
+    ASSERT_TRUE(app::InputScript::Parse(text, "pad.txt", script, error)) << error;
+    std::vector<Recorded> expected = {
+        {10, "key Right down"}, {11, "key Pad A down"},     {12, "key Pad A up"},
+        {12, "key Pad Start down"}, {13, "key Right up"},   {14, "key Pad Start up"},
+        {15, "axis Pad LeftX -0.500000"}, {16, "gamepad removed"},
+    };
+    EXPECT_EQ(Replay(script, 20, 960), expected);
+}
+
+TEST(InputScriptTest, BadHoldsAndGamepadEventsNameTheirLine) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"1 hold Right\n", "in.txt:1: 'hold' takes a key name and a number of frames"},
+        {"1 hold Right 0\n", "in.txt:1: 'hold' takes a key name and a number of frames"},
+        {"1 hold Right x\n", "in.txt:1: 'hold' takes"},
+        {"1 pad\n", "in.txt:1: 'pad' takes one button name"},
+        {"1 paddown A B\n", "in.txt:1: 'paddown' takes one button name"},
+        {"1 axis LeftX\n", "in.txt:1: 'axis' takes an axis name and a value from -1 to 1"},
+        {"1 axis LeftX 1.5\n", "in.txt:1: 'axis' takes"},
+        {"1 axis LeftX nan\n", "in.txt:1: 'axis' takes"},
+        {"1 padremove now\n", "in.txt:1: 'padremove' takes nothing"},
+        {"1 pads A\n", "in.txt:1: unknown action 'pads' (down, move, up, key, keydown, keyup, hold, pad"},
+    };
+    for (const Case& c : cases) {
+        app::InputScript script;
+        std::string error;
+        EXPECT_FALSE(app::InputScript::Parse(c.text, "in.txt", script, error)) << c.text;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << "got: " << error;
+    }
+}
+
 TEST(InputScriptTest, AMissingFileIsAnErrorNamingIt) {
     app::InputScript script;
     std::string error;
