@@ -15,6 +15,7 @@ class Transform;
 
 namespace game {
 class EnemyBulletBehaviour;
+class EnemyKiller;
 class Laser;
 }  // namespace game
 
@@ -119,6 +120,7 @@ private:
     std::vector<const host::Transform*> obstacles_;
     std::vector<game::EnemyBulletBehaviour*> shots_;  // every enemy projectile, shown or pooled
     std::vector<game::Laser*> beams_;
+    std::vector<game::EnemyKiller*> killers_;  // scratch of the refresh
 };
 
 }  // namespace app
