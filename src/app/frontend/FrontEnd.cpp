@@ -234,9 +234,7 @@ void FrontEnd::RunOneFrame() {
     HandleEvents();
     if (quit_) return;
     const auto now = std::chrono::steady_clock::now();
-    // Headless frames keep their fixed length here too, so a test can step the program.
-    double elapsed = framesRun_ == 0 || options_.headless ? kHeadlessFrameTime
-                                                          : std::chrono::duration<double>(now - lastFrame_).count();
+    double elapsed = framesRun_ == 0 ? kHeadlessFrameTime : std::chrono::duration<double>(now - lastFrame_).count();
     lastFrame_ = now;
     StepFrame(static_cast<float>(std::min(elapsed, 0.1)));
 }

@@ -53,12 +53,11 @@ public:
     bool Start(std::string& error);
     // Runs frames until the count is reached or the window closes; prints nothing.
     void Run();
-    // One headless frame of the fixed frame time, as Run steps them (benchmarks).
+    // One headless frame of the fixed frame time, as Run steps them (benchmarks, tests).
     void StepHeadlessFrame() { StepFrame(kHeadlessFrameTime); }
     // One frame as a caller's own loop (the browser's animation callback) runs it: events,
     // then the frame with the time since the previous call (the first one frame's worth, at
-    // most 0.1 s; headless, always the fixed frame). Does nothing once the game has asked to
-    // quit; quitRequested() tells.
+    // most 0.1 s). Does nothing once the game has asked to quit; quitRequested() tells.
     void RunOneFrame();
     bool quitRequested() const { return quit_; }
     // The page went out of sight or came back: the game pauses or resumes at once, as for the

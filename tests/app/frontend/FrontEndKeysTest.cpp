@@ -38,7 +38,7 @@ protected:
         return frontEnd;
     }
     static void RunFrames(app::FrontEnd& f, int frames) {
-        for (int i = 0; i < frames; ++i) f.RunOneFrame();
+        for (int i = 0; i < frames; ++i) f.StepHeadlessFrame();
     }
     static bool PausePopUpOpen(app::FrontEnd& f) {
         return f.engine().FindObjectOfType<game::PauseUIManager>(true) != nullptr;
@@ -51,7 +51,7 @@ TEST_F(FrontEndKeys, TheScriptedKeyboardRunPlaysTheTutorialToTheVictoryScreen) {
     auto game = Start(std::filesystem::path(SKYRUSH_SOURCE_DIR) / "docs/examples/keyboard-tutorial.txt");
     int pointerFrames = 0;
     for (int i = 0; i < 2750; ++i) {
-        game->RunOneFrame();
+        game->StepHeadlessFrame();
         if (!game->engine().Get<host::Input>().pointers().empty()) ++pointerFrames;
     }
     game::UIController* ui = game::UIController::Instance;
