@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace app {
@@ -111,7 +112,8 @@ bool InputScript::Parse(std::string_view text, std::string_view name, InputScrip
             }
         } else if (action == "hold") {
             int frames = 0;
-            if (words.size() != 4 || !ParseInt(words[3], frames) || frames < 1)
+            if (words.size() != 4 || !ParseInt(words[3], frames) || frames < 1 ||
+                frames > std::numeric_limits<int>::max() - e.frame)
                 return fail(fmt::format("'hold' takes a key name and a number of frames of 1 or more, as in '{} hold "
                                         "Right 30'",
                                         e.frame));

@@ -124,6 +124,7 @@ TEST(InputScriptTest, BadHoldsAndGamepadEventsNameTheirLine) {
         {"1 hold Right\n", "in.txt:1: 'hold' takes a key name and a number of frames"},
         {"1 hold Right 0\n", "in.txt:1: 'hold' takes a key name and a number of frames"},
         {"1 hold Right x\n", "in.txt:1: 'hold' takes"},
+        {"2 hold Right 2147483647\n", "in.txt:1: 'hold' takes"},  // its end would be past the last frame
         {"1 pad\n", "in.txt:1: 'pad' takes one button name"},
         {"1 paddown A B\n", "in.txt:1: 'paddown' takes one button name"},
         {"1 axis LeftX\n", "in.txt:1: 'axis' takes an axis name and a value from -1 to 1"},
