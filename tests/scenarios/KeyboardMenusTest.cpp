@@ -1,10 +1,12 @@
 // The shipped game scene worked with keys and gamepad buttons: the focus order of the start
 // screen, the map and the pause pop-up, the pause and back keys in a level.
+#include "aircraft/ShooterTester.hpp"
 #include "host/data/SceneLoader.hpp"
 #include "host/ui/Button.hpp"
 #include "host/ui/FocusNavigator.hpp"
 #include "persistence/SaveGame.hpp"
 #include "run/UIController.hpp"
+#include "screens/ContinuePopup.hpp"
 #include "screens/PauseUIManager.hpp"
 #include "support/UiWorld.hpp"
 
@@ -147,6 +149,26 @@ TEST_F(KeyboardMenus, ThePauseAndBackKeysOpenAndCloseThePausePopUpOnce) {
     }
     Press("Return");  // neither pause nor back
     EXPECT_EQ(PausePopUp(), nullptr);
+}
+
+TEST_F(KeyboardMenus, TheReviveOfferIsAnsweredWithTheKeysAndPlayGoesOn) {
+    ToStartScreen();
+    Press("Return");
+    world.Run(0.8f);
+    ASSERT_TRUE(Shown("Canvas/IngameLayout"));
+    ASSERT_NE(game::ShooterTester::Instance, nullptr);
+    game::ShooterTester::Instance->HitOnPlayer();  // the tutorial's one shield
+    world.Run(1.5f);
+    ASSERT_NE(ui->EndlessContinuePopup, nullptr);
+    ASSERT_TRUE(ui->EndlessContinuePopup->gameObject().activeInHierarchy());
+    ASSERT_TRUE(ui->EndlessContinuePopup->TutorialContinue->activeInHierarchy());  // free in the tutorial
+    Press("Down");
+    EXPECT_EQ(Focused(), ui->EndlessContinuePopup->TutorialContinue->name());
+    Press("Return");
+    world.Run(0.5f);
+    EXPECT_FALSE(ui->EndlessContinuePopup->gameObject().activeInHierarchy());
+    EXPECT_FALSE(ui->Paused());
+    EXPECT_EQ(Focused(), "(none)");
 }
 
 }  // namespace
