@@ -59,7 +59,8 @@ float InputBindings::ControlValue(std::string_view control) const {
         if (v <= kAxisDeadZone) return 0;
         return std::min(1.0f, (v - kAxisDeadZone) / (1 - kAxisDeadZone));
     }
-    return input_.GetKey(control) ? 1.0f : 0.0f;
+    // A key that went down and up again within one frame still counts for that frame.
+    return input_.GetKey(control) || input_.GetKeyDown(control) ? 1.0f : 0.0f;
 }
 
 void InputBindings::BeginFrame() {

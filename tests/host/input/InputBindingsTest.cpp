@@ -73,6 +73,16 @@ TEST_F(Bindings, PressedAndReleasedLastOneFrameEachAndASecondControlDoesNotPress
     EXPECT_FALSE(bindings.Released("Left"));
 }
 
+TEST_F(Bindings, AKeyTappedWithinOneFrameIsPressedThatFrameAndReleasedTheNext) {
+    input().PushKey("Space", true);
+    input().PushKey("Space", false);
+    world.Step();
+    EXPECT_TRUE(bindings.Pressed("Fire"));
+    world.Step();
+    EXPECT_TRUE(bindings.Released("Fire"));
+    EXPECT_FALSE(bindings.Held("Fire"));
+}
+
 TEST_F(Bindings, TheSettingsReplaceTheControlsOfTheActionsTheyName) {
     std::vector<std::string> problems;
     host::Json::Value doc = host::Json::Value::parse(R"({"music": true, "bindings": {"Fire": ["Return", "Pad X"]}})");
