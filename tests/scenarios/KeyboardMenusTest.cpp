@@ -2,6 +2,7 @@
 // screen, the map and the pause pop-up, the pause and back keys in a level.
 #include "aircraft/ShooterTester.hpp"
 #include "host/data/SceneLoader.hpp"
+#include "host/platform/Platform.hpp"
 #include "host/ui/Button.hpp"
 #include "host/ui/FocusNavigator.hpp"
 #include "persistence/SaveGame.hpp"
@@ -117,6 +118,17 @@ TEST_F(KeyboardMenus, ThePausePopUpAndTheMapInScreenOrder) {
     EXPECT_EQ(Focused(), "Level4");
     Press("Down");  // the nearest of the row below
     EXPECT_EQ(Focused(), "Settings");
+    // Back asks whether to quit; the focus goes to staying.
+    Press("Escape");
+    world.Step();  // the dialog came up after this frame's focus check
+    ASSERT_TRUE(Shown("Canvas/QuitPopUp"));
+    EXPECT_EQ(Order(), (Names{"Yes", "No"}));
+    EXPECT_EQ(Focused(), "No");
+    Press("Return");
+    world.Step();
+    EXPECT_FALSE(Shown("Canvas/QuitPopUp"));
+    EXPECT_FALSE(world.engine.Get<host::Platform>().app().quitRequested());
+    EXPECT_EQ(Focused(), "Level0");  // back on the map's first choice
     // A tap hides the highlight; the mouse and the keys live side by side.
     world.MoveTo({10, 10});
     world.Step();
