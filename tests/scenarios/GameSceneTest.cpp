@@ -113,7 +113,7 @@ TEST_F(GameScene, APlayerWalksFromConsentThroughALevelAndBackToTheMap) {
     ASSERT_TRUE(Shown("Canvas/MapScreen"));
     EXPECT_TRUE(Shown("Canvas/EndPopUp"));
     EXPECT_FALSE(Shown("Canvas/IngameLayout"));
-    EXPECT_EQ(world.engine.FindObjectsOfType<game::LevelButton>().size(), 6u);
+    EXPECT_EQ(world.engine.FindObjectsOfType<game::LevelButton>().size(), 11u);
 
     // A level from the map; a hit on the plane's only shield ends the try at once.
     TapOn("Canvas/MapScreen/List/Level1");
