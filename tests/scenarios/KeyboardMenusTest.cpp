@@ -110,14 +110,21 @@ TEST_F(KeyboardMenus, ThePausePopUpAndTheMapInScreenOrder) {
     Press("Return");
     world.Run(0.6f);
     ASSERT_TRUE(Shown("Canvas/MapScreen"));
-    EXPECT_EQ(Order(), (Names{"Level0", "Level1", "Level2", "Level3", "Level4", "Level5", "Settings", "Shop", "Hangar"}));
+    Names map;
+    for (int i = 0; i < 11; ++i) map.push_back("Level" + std::to_string(i));  // three a row
+    for (const char* b : {"Settings", "Shop", "Hangar"}) map.push_back(b);
+    EXPECT_EQ(Order(), map);
     EXPECT_EQ(Focused(), "Level0");  // the first level without a score
     Press("Down");
     EXPECT_EQ(Focused(), "Level3");
     Press("Right");
     EXPECT_EQ(Focused(), "Level4");
-    Press("Down");  // the nearest of the row below
-    EXPECT_EQ(Focused(), "Settings");
+    Press("Down");
+    EXPECT_EQ(Focused(), "Level7");
+    Press("Up");
+    Press("Up");
+    Press("Up");  // past the top row: the bottom one, the nearest across
+    EXPECT_EQ(Focused(), "Hangar");
     // Back asks whether to quit; the focus goes to staying.
     Press("Escape");
     world.Step();  // the dialog came up after this frame's focus check

@@ -168,9 +168,11 @@ bool AutoPlayer::HandleScreens() {
         return true;
     }
     if (Shown(ui->MapScreen)) {
-        // The tutorial's free shield comes first: wait for its prompt, then take it.
-        if (const game::TutorialController* tutorial = engine_.FindObjectOfType<game::TutorialController>();
-            tutorial && (tutorial->state() == 1 || Shown(tutorial->MaskObject))) {
+        // With keys or a gamepad the tutorial's free shield comes first: wait for its prompt,
+        // then take it (the touch bot's figures, which the star scores follow, go without).
+        const game::TutorialController* tutorial =
+            hands == Hands::Touch ? nullptr : engine_.FindObjectOfType<game::TutorialController>();
+        if (tutorial && (tutorial->state() == 1 || Shown(tutorial->MaskObject))) {
             TapOn(tutorial->MaskObject);
             return true;
         }

@@ -25,11 +25,12 @@ namespace app {
 // the consent screen, taps through the start screen, opens the next level not yet passed on
 // the map, steers the plane by dragging (toward the nearest enemy ahead, away from bodies and
 // crushers in its way, from charging rammers and from enemy bullets, missiles and beams), answers the revive offer by watching the
-// video (or retries), closes the victory screen and takes the tutorial's free shield upgrade.
+// video (or retries) and closes the victory screen.
 //
 // With Hands set to Keyboard or Gamepad it plays without a single pointer event: the arrow
 // keys (or the d-pad) walk the focus highlight to the button it wants and Return (or A)
-// presses it; the plane is steered with the arrow keys (or the left stick).
+// presses it; the plane is steered with the arrow keys (or the left stick). It then also takes
+// the tutorial's free shield upgrade on the hangar panel.
 //
 // It is an engine module that runs at the start of each frame, before the input module, so
 // the events it pushes are this frame's input: engine.Get<app::AutoPlayer>() switches it on.
