@@ -49,14 +49,19 @@ void CanvasPainter::Draw(host::Engine& engine, SDL_Renderer* target, int width, 
     painter_.Flush();
 }
 
-// The keyboard's focus: a star-yellow ring just outside the button, over everything else.
+// The keyboard's focus: a star-yellow ring just outside the button, edged in navy so that it
+// reads on a light sky as on a dark panel, over everything else.
 void CanvasPainter::DrawFocus(const host::Button& button) {
     SDL_FRect r{};
     float scale = 1;
     if (!ScreenRect(button.transform(), r, scale, 1)) return;
-    const float gap = kFocusGap * scale;
-    r = {r.x - gap, r.y - gap, r.w + 2 * gap, r.h + 2 * gap};
-    painter_.RoundedOutline(r, (kCornerRadius + kFocusGap) * scale, kFocusWidth * scale, SDL_Color{255, 224, 102, 255});
+    auto ring = [&](float gap, float width, SDL_Color color) {
+        const float g = gap * scale;
+        const SDL_FRect outer{r.x - g, r.y - g, r.w + 2 * g, r.h + 2 * g};
+        painter_.RoundedOutline(outer, (kCornerRadius + gap) * scale, width * scale, color);
+    };
+    ring(kFocusGap + kFocusEdge, kFocusWidth + 2 * kFocusEdge, SDL_Color{20, 33, 61, 255});
+    ring(kFocusGap, kFocusWidth, SDL_Color{255, 224, 102, 255});
 }
 
 bool CanvasPainter::ScreenRect(const host::Transform& t, SDL_FRect& out, float& unitsToPixels,

@@ -32,6 +32,7 @@ public:
     static constexpr float kShadowOffset = 4;
     static constexpr float kFocusGap = 10;    // reference units between a button and its focus ring
     static constexpr float kFocusWidth = 10;
+    static constexpr float kFocusEdge = 4;  // the navy edge on each side of the ring
 
     explicit CanvasPainter(Painter& painter);
     // `pixels`: the surface a software `target` draws into, when known (see Painter::Begin).
