@@ -2,6 +2,8 @@
 #include "app/render/GlyphAtlas.hpp"
 #include "app/render/Renderer.hpp"
 #include "host/render/RenderSettings.hpp"
+#include "host/ui/Button.hpp"
+#include "host/ui/FocusNavigator.hpp"
 #include "host/ui/Image.hpp"
 #include "host/ui/ScrollRect.hpp"
 #include "host/ui/Text.hpp"
@@ -167,6 +169,28 @@ TEST_F(CanvasPainterTest, TextDrawsInsideItsRectangleAndBestFitShrinksIt) {
     EXPECT_EQ(redPixels(0, 10), 0);
     EXPECT_EQ(redPixels(90, 100), 0);
     EXPECT_GT(redPixels(10, 90), 20);
+}
+
+TEST_F(CanvasPainterTest, TheFocusedButtonGetsARingOnlyWhileTheHighlightShows) {
+    // A 40x20 button in the middle: pixels x 30..70, y from the top 40..60.
+    host::Image& image = AddImage(*canvas, {30, 40}, {40, 20});
+    image.gameObject().AddComponent<host::Button>();
+    auto& focus = world.engine.Get<host::FocusNavigator>();
+    constexpr SDL_Color kRing{255, 224, 102, 255};
+    auto ringAbove = [&] {  // the yellow band a few pixels above the button's top edge
+        for (int y = 25; y < 40; ++y)
+            if (Is(50, y, kRing)) return true;
+        return false;
+    };
+    Draw();
+    EXPECT_FALSE(ringAbove());
+    focus.Move(host::FocusNavigator::Direction::Down);
+    Draw();
+    EXPECT_TRUE(ringAbove());
+    EXPECT_TRUE(Is(50, 50, kRed)) << "the button itself is left as it is";
+    world.MoveTo({5, 5});  // a pointer event hides it
+    Draw();
+    EXPECT_FALSE(ringAbove());
 }
 
 }  // namespace
