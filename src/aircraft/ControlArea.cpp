@@ -104,11 +104,13 @@ void ControlArea::Update() {
     const bool pressed = input.GetPointerDown(0);
     const bool held = input.GetPointerHeld(0);
     const float dt = time().deltaTime();
+
+    // Keys and a gamepad: the same drag, and what a double tap does.
     const Controls& controls = engine().Get<Controls>();
-    UIController* ui = UIController::Instance;
     const bool keysHeld = keys_.Update(*this, controls.Steer(), dt, held, RunPaused());
     if (controls.FirePressed()) FireArmedGun();
 
+    UIController* ui = UIController::Instance;
     if (ui && ui->BlinkDoubleTapActive) WatchHintDoubleTap(dt, pressed, held);
 
     const bool paused = ui && ui->Paused();
