@@ -49,7 +49,8 @@ public:
     std::vector<WaveLevel> Levels;
     // A level list in content/levels (without ".json"); its levels follow those of the scene.
     // Empty: only the scene's levels.
-    std::string LevelList = "levels";
+    static constexpr const char* kDefaultLevelList = "levels";
+    std::string LevelList = kDefaultLevelList;
     std::vector<int> CheckpointDistances;  // built on creation: distance at the end of each level
     std::vector<float> PlaneDistances;     // designer values, scaled by 0.25 on creation
     host::GameObject* PlaneDistanceObj = nullptr;

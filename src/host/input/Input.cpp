@@ -1,5 +1,7 @@
 #include "host/input/Input.hpp"
 
+#include "host/core/PrintableText.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -21,6 +23,10 @@ void Input::PushPointer(int id, PointerPhase phase, glm::vec2 position) {
         engine_.log().Warning("Input: pointer id {} is negative; event ignored", id);
         return;
     }
+    if (!std::isfinite(position.x) || !std::isfinite(position.y)) {
+        engine_.log().Warning("Input: pointer {} has no finite position; event ignored", id);
+        return;
+    }
     RawEvent e;
     e.id = id;
     e.phase = phase;
@@ -32,8 +38,8 @@ bool Input::NameFits(std::string_view name) { return !name.empty() && name.size(
 
 void Input::PushKey(std::string_view name, bool down) {
     if (!NameFits(name)) {
-        engine_.log().Warning("Input: key name '{}' is empty or longer than {} characters; event ignored", name,
-                           kKeyNameCapacity);
+        engine_.log().Warning("Input: key name '{}' is empty or longer than {} characters; event ignored",
+                           PrintableText(name), kKeyNameCapacity);
         return;
     }
     RawEvent e;
@@ -45,7 +51,7 @@ void Input::PushKey(std::string_view name, bool down) {
 
 void Input::PushAxis(std::string_view name, float value) {
     if (!NameFits(name) || !std::isfinite(value)) {
-        engine_.log().Warning("Input: axis '{}' with value {} is not usable; event ignored", name, value);
+        engine_.log().Warning("Input: axis '{}' with value {} is not usable; event ignored", PrintableText(name), value);
         return;
     }
     RawEvent e;
@@ -128,6 +134,13 @@ std::size_t Input::PointerSlot(int id, glm::vec2 position) {
             return i;
         }
     }
+    if (pointers_.size() >= static_cast<std::size_t>(kMaxPointers)) {
+        if (!tooManyPointersLogged_)
+            engine_.log().Warning("Input: more than {} pointers at once; pointer {} is ignored while they last",
+                               kMaxPointers, id);
+        tooManyPointersLogged_ = true;
+        return kNoSlot;
+    }
     pointers_.push_back(fresh);
     frameStart_.push_back(position);
     return pointers_.size() - 1;
@@ -135,6 +148,7 @@ std::size_t Input::PointerSlot(int id, glm::vec2 position) {
 
 void Input::ApplyPointer(const RawEvent& e) {
     std::size_t slot = PointerSlot(e.id, e.position);
+    if (slot == kNoSlot) return;
     PointerState& p = pointers_[slot];
     p.position = e.position;
     switch (e.phase) {

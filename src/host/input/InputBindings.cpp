@@ -2,12 +2,11 @@
 
 #include "host/core/Log.hpp"
 #include "host/input/Input.hpp"
+#include "host/platform/FileReader.hpp"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace host {
@@ -146,29 +145,18 @@ void InputBindings::ApplySettings(const Json::Value& document, std::string_view 
 void InputBindings::LoadSettingsFile(const std::filesystem::path& file, const ControlCheck& check,
                                      std::vector<std::string>& problems) {
     std::error_code ec;
-    const auto status = std::filesystem::status(file, ec);
-    if (ec || status.type() == std::filesystem::file_type::not_found) return;
+    if (std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::not_found) return;
     const std::string source = file.string();
-    if (status.type() != std::filesystem::file_type::regular) {
-        problems.push_back(fmt::format("{}: not a file; the default bindings stand", source));
-        return;
-    }
-    const auto size = std::filesystem::file_size(file, ec);
-    if (ec || size > kMaxFileBytes) {
-        problems.push_back(fmt::format("{}: larger than {} bytes; the default bindings stand", source, kMaxFileBytes));
-        return;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    if (!in || !(text << in.rdbuf())) {
-        problems.push_back(fmt::format("{}: cannot be read; the default bindings stand", source));
+    std::string text, error;
+    if (!FileReader::Read(file, text, error, kMaxFileBytes)) {
+        problems.push_back(fmt::format("{}; the default bindings stand", error));
         return;
     }
     Json::Value document;
     std::string reason;
     Log parseLog;
     parseLog.SetSink([&](LogLevel, std::string_view message) { reason = std::string(message); });
-    if (!Json::Parse(text.str(), document, parseLog, source)) {
+    if (!Json::Parse(text, document, parseLog, source)) {
         problems.push_back(fmt::format("{}; the default bindings stand", reason));
         return;
     }

@@ -138,7 +138,7 @@ TEST_F(Bindings, ASettingsFileThatIsMissingIsNoProblemAndOneThatIsBrokenIsNamed)
 
     bindings.LoadSettingsFile(dir / "folder.json", {}, problems);
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find("folder.json: not a file"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[0].find("folder.json: is a folder, not a file"), std::string::npos) << problems[0];
 
     std::ofstream(dir / "broken.json") << R"({"bindings": {"Fire": [)";
     problems.clear();
