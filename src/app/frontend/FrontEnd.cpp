@@ -124,6 +124,7 @@ bool FrontEnd::Start(std::string& error) {
     if (!lockNote.empty()) engine_->log().Warning("Data folder: {}", lockNote);
     host::Platform::LocalOptions local;
     local.dataFolder = dataFolder_;
+    local.cloudFolder = options_.cloudDir;
     local.afterDurableWrite = options_.afterDurableWrite;
     engine_->Get<host::Platform>().UseLocalServices(local);
     // The player's key and gamepad bindings, from the settings file in the data folder.
