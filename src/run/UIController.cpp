@@ -21,7 +21,9 @@
 #include "host/platform/Platform.hpp"
 #include "host/render/Camera.hpp"
 #include "host/render/Screen.hpp"
+#include "host/ui/Button.hpp"
 #include "host/ui/CanvasScaler.hpp"
+#include "host/ui/EventSystem.hpp"
 #include "host/ui/MethodRegistry.hpp"
 #include "host/ui/Popup.hpp"
 #include "host/ui/RectTransform.hpp"
@@ -176,8 +178,12 @@ void UIController::Update() {
     // The tile-path mode, open over the home screen, has the screen and the back key to itself.
     if (engine().FindScene(ContentLoader::kTilePathScene)) return;
     host::Input& input = engine().Get<host::Input>();
-    // A tap that answers a dialog over the start screen is not also the tap to play.
-    if (IsShown(StartScreen) && input.GetPointerUp(0) && !engine().Get<host::Dialogs>().showing()) TapToPlay();
+    // A tap on a button of the home screen (the promotion, the language, TAP TO PLAY itself) is
+    // that button's, and a tap that answers a dialog over the start screen is the dialog's:
+    // neither is the tap to play.
+    if (input.GetPointerDown(0)) pressOnButton_ = PressIsOnButton();
+    if (IsShown(StartScreen) && input.GetPointerUp(0) && !pressOnButton_ && !engine().Get<host::Dialogs>().showing())
+        TapToPlay();
     if (BlinkDoubleTapActive) {
         const float dt = time().deltaTime();
         blinkTimer_ -= dt * 0.33f;
@@ -211,6 +217,15 @@ void UIController::TapToPlay() {
     if (!IsShown(StartScreen)) return;
     if (End* e = end()) e->SetupEndAndHangars();
     StartSequence(CloseStart());
+}
+
+bool UIController::PressIsOnButton() {
+    const host::EventSystem* events = engine().Find<host::EventSystem>();
+    for (host::GameObject* o = events ? events->ObjectUnderPointer(0) : nullptr; o;
+         o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr) {
+        if (const host::Button* button = o->GetComponent<host::Button>(); button && button->IsInteractable()) return true;
+    }
+    return false;
 }
 
 void UIController::RefreshCounters() {
