@@ -17,6 +17,7 @@
 #include "persistence/GameDataController.hpp"
 #include "pickups/SpecialCollected.hpp"
 #include "run/Blink.hpp"
+#include "run/Controls.hpp"
 #include "run/RunFlags.hpp"
 #include "run/UIController.hpp"
 
@@ -122,12 +123,17 @@ void ControlArea::Update() {
         if (const host::PointerState* pointer = input.FindPointer(0)) Drag(pointer->position);
     }
 
+    // Keys and a gamepad: the same drag, and what a double tap does.
+    const Controls& controls = engine().Get<Controls>();
+    const bool keysHeld = keys_.Update(*this, controls.Steer(), dt, held, RunPaused());
+    if (controls.FirePressed()) FireArmedGun();
+
     UIController* ui = UIController::Instance;
     if (ui && ui->BlinkDoubleTapActive) WatchHintDoubleTap(dt, pressed, held);
 
     const bool paused = ui && ui->Paused();
     if (!paused && moveTarget_ != glm::vec3(0) && ShipShown()) {
-        Steer(dt, pressed, held);
+        Steer(dt, pressed, held, keysHeld);
         return;
     }
     moveTarget_ = ShipPosition();
@@ -153,7 +159,7 @@ void ControlArea::WatchHintDoubleTap(float dt, bool pressed, bool held) {
     if (!held) doubleTapTimer_ += dt;
 }
 
-void ControlArea::Steer(float dt, bool pressed, bool held) {
+void ControlArea::Steer(float dt, bool pressed, bool held, bool keysHeld) {
     const PlayerRoot* player = PlayerRoot::Instance;
     if (!player || !player->Ship || player->IsCompleted) return;
     host::Transform& ship = *player->Ship;
@@ -198,7 +204,7 @@ void ControlArea::Steer(float dt, bool pressed, bool held) {
         doubleTapTimer_ = 0;
     }
     if (held) return;
-    moveTarget_ = host::math::Lerp(moveTarget_, ship.position(), dt * 4);
+    if (!keysHeld) moveTarget_ = host::math::Lerp(moveTarget_, ship.position(), dt * 4);  // as a held finger
     doubleTapTimer_ += dt;
 }
 
@@ -234,6 +240,16 @@ const Gun* ControlArea::SelectedGun() const {
 void ControlArea::ButtonShoot(int) {
     if (RunPaused() || WaveAppearing()) return;
     CurrentGun = std::max(selected_, 0);
+}
+
+void ControlArea::FireArmedGun() {
+    if (selected_ < 0 || RunPaused() || WaveAppearing()) return;
+    ButtonShoot(0);
+    blinking_ = false;
+    if (UIController* ui = UIController::Instance; ui && ui->BlinkDoubleTapActive) {
+        ui->BlinkDoubleTapActive = false;
+        Show(ui->BlinkDoubleTap, false);
+    }
 }
 
 void ControlArea::ShotDone(bool resetting) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "aircraft/KeySteering.hpp"
 #include "host/core/Behaviour.hpp"
 
 #include <glm/vec2.hpp>
@@ -19,7 +20,8 @@ struct Gun;
 // and the plane is pushed forward from under a finger that lands on it and kept on screen.
 // It also holds the armed special gun: a double tap or the ready button fires it through
 // the shooter, which reads CurrentGun on its next frame and calls ShotDone.
-// Only the primary pointer counts.
+// Only the primary pointer counts. The steering keys and a gamepad's stick drive the same
+// drag handlers (KeySteering), and the fire key does what a double tap does.
 class ControlArea : public host::Behaviour {
 public:
     static constexpr const char* BlinkerCounterKey = "BlinkerCounter";
@@ -62,6 +64,9 @@ public:
     void ButtonShoot(int i);
     // Disarms, after a shot or at a reset (which also stops the plane where it is).
     void ShotDone(bool resetting);
+    // What a successful double tap does: fires the armed gun and ends its prompts. Nothing
+    // when no gun is armed, while paused or while a boss slides in.
+    void FireArmedGun();
 
     // The armed gun, or null when none is armed (or no gun has its id).
     const Gun* SelectedGun() const;
@@ -78,7 +83,7 @@ private:
     void AimAt(glm::vec2 pointer);
     void ShowReadyGun(const Gun& gun);
     void WatchHintDoubleTap(float dt, bool pressed, bool held);
-    void Steer(float dt, bool pressed, bool held);
+    void Steer(float dt, bool pressed, bool held, bool keysHeld);
     glm::vec3 ShipPosition() const;
     bool ShipShown() const;
     host::Camera* MainCamera() const;
@@ -92,6 +97,7 @@ private:
     float blinkTimer_ = 0;
     bool blinking_ = false;
     bool dragging_ = false;  // the primary pointer is held and has begun a drag
+    KeySteering keys_;
 };
 
 }  // namespace game

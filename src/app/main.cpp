@@ -88,6 +88,9 @@ int main(int argc, char** argv) {
         ->transform(CLI::CheckedTransformer(renderers, CLI::ignore_case));
     bool autoplay = false;
     cli.add_flag("--autoplay", autoplay, "A bot plays: through the start screen and the map into the next level");
+    bool autoplayKeys = false, autoplayPad = false;
+    cli.add_flag("--autoplay-keys", autoplayKeys, "The --autoplay bot plays with the keyboard only");
+    cli.add_flag("--autoplay-gamepad", autoplayPad, "The --autoplay bot plays with a gamepad only");
     bool autoplayPath = false;
     cli.add_flag("--autoplay-tilepath", autoplayPath,
                  "A bot opens the tile-path mode from the start screen and rolls along the path to its end");
@@ -141,8 +144,10 @@ int main(int argc, char** argv) {
     }
     if (autoplayPath)
         frontEnd.engine().Get<app::PathAutoPlayer>().OpenFromHome = true;
-    else if (autoplay)
-        frontEnd.engine().Get<app::AutoPlayer>();
+    else if (autoplay || autoplayKeys || autoplayPad)
+        frontEnd.engine().Get<app::AutoPlayer>().hands = autoplayKeys  ? app::AutoPlayer::Hands::Keyboard
+                                                         : autoplayPad ? app::AutoPlayer::Hands::Gamepad
+                                                                       : app::AutoPlayer::Hands::Touch;
     frontEnd.Run();
     if (options.headless) std::printf("%s\n", frontEnd.Summary().c_str());
     if (!frontEnd.failure().empty()) {

@@ -36,6 +36,7 @@
 #include "pickups/ComboController.hpp"
 #include "pickups/SpecialCollected.hpp"
 #include "run/ContentLoader.hpp"
+#include "run/Controls.hpp"
 #include "run/LoadingScreen.hpp"
 #include "screens/ContinuePopup.hpp"
 #include "screens/End.hpp"
@@ -146,6 +147,7 @@ void UIController::Awake() {
     Show(MapScreen, false);
     FitTallScreen();
     paused_ = true;
+    engine().Get<Controls>();  // the keyboard and the gamepad work the menus from the first screen
 }
 
 void UIController::FitTallScreen() {
@@ -176,12 +178,10 @@ void UIController::Update() {
     // The tile-path mode, open over the home screen, has the screen and the back key to itself.
     if (engine().FindScene(ContentLoader::kTilePathScene)) return;
     host::Input& input = engine().Get<host::Input>();
-    // A tap on an interface element (a button of the home screen, a dialog over the start
-    // screen) is that element's, not the tap to play.
-    if (IsShown(StartScreen) && input.GetPointerUp(0) && !TapOnInterface() && !engine().Get<host::Dialogs>().showing()) {
-        if (End* e = end()) e->SetupEndAndHangars();
-        StartSequence(CloseStart());
-    }
+    // A tap on an interface element (a button of the home screen, TAP TO PLAY itself, a dialog
+    // over the start screen) is that element's, not the tap to play.
+    if (IsShown(StartScreen) && input.GetPointerUp(0) && !TapOnInterface() && !engine().Get<host::Dialogs>().showing())
+        TapToPlay();
     if (BlinkDoubleTapActive) {
         const float dt = time().deltaTime();
         blinkTimer_ -= dt * 0.33f;
@@ -197,9 +197,13 @@ void UIController::Update() {
             } else {
                 PauseButton();
             }
+        } else if (PauseKeyReleased() && IsShown(IngameLayout) && !IsShown(VictoryPopUp)) {
+            PauseButton();
         }
     } else if (input.GetBackKeyUp() && !CloseTopmostPopup()) {
         HandleBackWhilePaused();
+    } else if (PauseKeyReleased() && engine().FindObjectOfType<PauseUIManager>(true)) {
+        PauseButton();  // the pause key again: play on
     }
 }
 
@@ -208,6 +212,16 @@ void UIController::Update() {
 bool UIController::TapOnInterface() const {
     const host::EventSystem& events = engine().Get<host::EventSystem>();
     return events.PressedOverElement(0) || events.ReleasedOverElement(0);
+}
+
+// The pause key (P, a gamepad's Start). A key that is also the back key has done its work
+// as the back key.
+bool UIController::PauseKeyReleased() const { return engine().Get<Controls>().PauseReleased(); }
+
+void UIController::TapToPlay() {
+    if (!IsShown(StartScreen)) return;
+    if (End* e = end()) e->SetupEndAndHangars();
+    StartSequence(CloseStart());
 }
 
 void UIController::RefreshCounters() {
@@ -571,6 +585,7 @@ void UIController::Mute(bool mute) {
 
 HOST_REGISTER_COMPONENT(UIController);
 HOST_REGISTER_METHOD(UIController, ShowQuitInfo);
+HOST_REGISTER_METHOD(UIController, TapToPlay);
 HOST_REGISTER_METHOD(UIController, HideQuitInfo);
 HOST_REGISTER_METHOD(UIController, QuitGame);
 HOST_REGISTER_METHOD(UIController, ShowShop);

@@ -84,6 +84,9 @@ public:
 
     void SetHearts(int count);
     void ShowQuitInfo();
+    // The start screen's play button: what a tap on the start screen does (for the keyboard
+    // and the gamepad, which cannot tap).
+    void TapToPlay();
     void HideQuitInfo();
     void QuitGame();
 
@@ -139,6 +142,7 @@ private:
     bool TapOnInterface() const;
     bool IsShown(const host::GameObject* go) const { return host::Shown(go); }
     bool ReviveShown() const;
+    bool PauseKeyReleased() const;
     bool LevelInList(int level) const;
 
     bool paused_ = false;

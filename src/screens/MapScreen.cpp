@@ -3,6 +3,7 @@
 #include "host/core/Log.hpp"
 #include "host/core/Registry.hpp"
 #include "host/data/Spawn.hpp"
+#include "host/ui/Button.hpp"
 #include "host/ui/Text.hpp"
 #include "levels/WaveController.hpp"
 #include "screens/LevelButton.hpp"
@@ -32,6 +33,25 @@ void MapScreen::Start() {
         button->Level = static_cast<int>(i);
         if (button->Label) button->Label->SetText(waves->Levels[i].Name);
         ++buttons_;
+    }
+    FocusNextLevel();
+}
+
+void MapScreen::OnEnable() { FocusNextLevel(); }
+
+void MapScreen::FocusNextLevel() {
+    const WaveController* waves = WaveController::Instance;
+    if (!waves) return;
+    int next = -1;
+    for (std::size_t i = 0; i < waves->Levels.size() && next < 0; ++i) {
+        const auto* details = waves->GetLevelDetails(static_cast<int>(i));
+        if (!details || details->LevelScore <= 0) next = static_cast<int>(i);
+    }
+    const host::Transform& parent = List ? *List : transform();
+    for (const host::Transform* child : parent.children()) {
+        const LevelButton* level = child->GetComponent<LevelButton>();
+        host::Button* button = child->GetComponent<host::Button>();
+        if (level && button) button->DefaultFocus = level->Level == next;
     }
 }
 

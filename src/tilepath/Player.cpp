@@ -1,5 +1,7 @@
 #include "tilepath/Player.hpp"
 
+#include "run/Controls.hpp"
+
 #include "host/core/Log.hpp"
 #include "host/audio/AudioSource.hpp"
 #include "host/core/Registry.hpp"
@@ -15,6 +17,7 @@
 #include "host/render/Screen.hpp"
 #include "host/ui/EventSystem.hpp"
 #include "persistence/GameDataController.hpp"
+#include "run/Controls.hpp"
 #include "tilepath/DirectionSwitchEffect.hpp"
 #include "tilepath/PathCamera.hpp"
 #include "tilepath/PathRunController.hpp"
@@ -177,6 +180,8 @@ void Player::FindStartDirection() {
 // ---- the frame ------------------------------------------------------------------------
 
 bool Player::TapThisFrame() const {
+    // The fire key (Space, a gamepad's X or Y) taps too.
+    if (engine().Get<Controls>().FirePressed()) return true;
     const host::Input& input = engine().Get<host::Input>();
     if (!input.GetMouseButtonDown(0)) return false;
     const host::Screen& screen = engine().Get<host::Screen>();

@@ -38,7 +38,7 @@ protected:
         host::Button* click = button->GetComponent<host::Button>();
         click->OnClick = {{&Object("Canvas"), "UIController", "ShowLanguages", ""}};
         click->ResolveListeners();
-        tapLabel = Object("Canvas/StartScreen/Tap").GetComponent<host::Text>();
+        tapLabel = Object("Canvas/StartScreen/Tap/Label").GetComponent<host::Text>();
         tapLabel->gameObject().AddComponent<game::Localize>();
     }
 

@@ -28,6 +28,26 @@ TEST(PlayerTest, TheFirstTapStartsRollingLeftWithoutSwitching) {
     EXPECT_NEAR(player.transform().position().z, 0, 1e-3f);
 }
 
+TEST(PlayerTest, TheFireKeysTapAsAFingerDoes) {
+    for (const char* key : {"Space", "Pad X"}) {
+        SCOPED_TRACE(key);
+        PathWorld world;
+        world.AddRow(0, -6);
+        game::Player& player = world.AddPlayer();
+        world.Step();
+        world.input().PushKey("Return", true);  // not a tap
+        world.Run(0.5f);
+        EXPECT_TRUE(player.FirstRun);
+        world.input().PushKey(key, true);
+        world.Step();
+        world.input().PushKey(key, false);
+        world.Step();
+        EXPECT_FALSE(player.FirstRun);
+        world.Rolls(player, 1);
+        EXPECT_NEAR(player.transform().position().x, -1, 1e-3f);
+    }
+}
+
 // A tap while the roll has turned less than 3 degrees re-aims it; a later one waits for the
 // roll's end.
 TEST(PlayerTest, ATapReAimsTheRollInItsFirstDegreesAndQueuesLater) {

@@ -13,12 +13,16 @@
 #include "host/core/Show.hpp"
 #include "host/core/Time.hpp"
 #include "host/input/Input.hpp"
+#include "host/input/InputBindings.hpp"
 #include "host/physics/BoxCollider.hpp"
 #include "host/render/Screen.hpp"
+#include "host/ui/Button.hpp"
+#include "host/ui/FocusNavigator.hpp"
 #include "host/ui/RectTransform.hpp"
 #include "levels/WaveController.hpp"
 #include "persistence/SaveGame.hpp"
 #include "run/ContentLoader.hpp"
+#include "run/TutorialController.hpp"
 #include "run/UIController.hpp"
 #include "screens/ContinuePopup.hpp"
 #include "screens/LevelButton.hpp"
@@ -76,6 +80,8 @@ void AutoPlayer::Push(host::PointerPhase phase, glm::vec2 p) { input_.PushPointe
 void AutoPlayer::BeginFrame() {
     const float dt = engine_.time().unscaledDeltaTime();
     tapCooldown_ -= dt;
+    for (const std::string& key : keysToRelease_) input_.PushKey(key, false);
+    keysToRelease_.clear();
     if (!script_.empty()) {  // one scripted event a frame, as a finger would
         const ScriptedEvent e = script_.front();
         script_.erase(script_.begin());
@@ -102,12 +108,17 @@ void AutoPlayer::BeginFrame() {
 }
 
 void AutoPlayer::Release() {
+    if (hands != Hands::Touch) {
+        ReleaseAll();
+        return;
+    }
     if (!dragging_) return;
     Push(host::PointerPhase::Up, finger_);
     dragging_ = false;
 }
 
 bool AutoPlayer::TapOn(const host::GameObject* go) {
+    if (hands != Hands::Touch) return Choose(go);
     glm::vec2 p;
     if (!Shown(go) || !Centre(*go, p)) return false;
     TapAt(p);
@@ -144,15 +155,27 @@ bool AutoPlayer::HandleScreens() {
             ++victories_;
             if (const game::SaveGame* save = game::SaveGame::Instance) levelsWon_.insert(save->CurrentLevel);
         }
-        // A tap anywhere skips the counting; then the close button leads to the map.
-        if (!TapOn(Child(ui->VictoryPopUp, "Panel/ContinueButton"))) TapAt(middle);
+        // A tap anywhere skips the counting (keys wait for it); then the close button leads
+        // to the map.
+        if (!TapOn(Child(ui->VictoryPopUp, "Panel/ContinueButton")) && hands == Hands::Touch) TapAt(middle);
         return true;
     }
     if (Shown(ui->StartScreen)) {
-        TapAt(middle);
+        if (hands == Hands::Touch)
+            TapAt(middle);
+        else
+            Choose(Child(ui->StartScreen, "Tap"));
         return true;
     }
     if (Shown(ui->MapScreen)) {
+        // With keys or a gamepad the tutorial's free shield comes first: wait for its prompt,
+        // then take it (the touch bot's figures, which the star scores follow, go without).
+        const game::TutorialController* tutorial =
+            hands == Hands::Touch ? nullptr : engine_.FindObjectOfType<game::TutorialController>();
+        if (tutorial && (tutorial->state() == 1 || Shown(tutorial->MaskObject))) {
+            TapOn(tutorial->MaskObject);
+            return true;
+        }
         OpenNextLevel();
         return true;
     }
@@ -176,6 +199,7 @@ bool AutoPlayer::OpenNextLevel() {
     }
     glm::vec2 p;
     if (!next || !Centre(next->gameObject(), p)) return false;
+    if (hands != Hands::Touch) return Choose(&next->gameObject());  // the focus scrolls the list itself
     const host::Screen& screen = engine_.Get<host::Screen>();
     const float w = static_cast<float>(screen.width);
     if (p.x < 0 || p.x > w) {
@@ -315,6 +339,14 @@ void AutoPlayer::Steer() {
     CollectThreats(ship, engine_.time().deltaTime());
     lane_ = ChooseLane(ship);
 
+    if (hands != Hands::Touch) {
+        const float dt = engine_.time().deltaTime();
+        const float speed = haveLastShipZ_ && dt > 0 ? (ship.z - lastShipZ_) / dt : 0;
+        lastShipZ_ = ship.z;
+        haveLastShipZ_ = true;
+        SteerByKeys(lane_ - (ship.z + speed * kCoastTime));
+        return;
+    }
     const host::Screen& screen = engine_.Get<host::Screen>();
     const float w = static_cast<float>(screen.width);
     if (!dragging_) {  // a finger lands low on the screen, away from the buttons
@@ -340,6 +372,67 @@ void AutoPlayer::Steer() {
         return;
     }
     Push(host::PointerPhase::Move, finger_);
+}
+
+// ---- keyboard and gamepad -------------------------------------------------------------------
+
+// Moves the focus highlight to the button and presses it, one key a moment. While something
+// else covers the button (a dialog or a tutorial panel that wants an answer first), that
+// one's focused button is pressed instead.
+bool AutoPlayer::Choose(const host::GameObject* go) {
+    if (!Shown(go)) return false;
+    const host::Button* want = go->GetComponent<host::Button>();
+    if (!want) return false;
+    if (tapCooldown_ > 0) return true;
+    tapCooldown_ = kKeyInterval;
+    const bool pad = hands == Hands::Gamepad;
+    host::FocusNavigator& focus = engine_.Get<host::FocusNavigator>();
+    std::vector<host::Button*> reachable;
+    focus.Candidates(reachable);
+    const bool covered = std::find(reachable.begin(), reachable.end(), want) == reachable.end();
+    if (focus.highlighted() && (focus.highlighted() == want || covered)) {
+        PressKey(pad ? "Pad A" : "Return");
+        tapCooldown_ = kTapInterval;  // as after a tap: the screen changes before anything else
+    } else {
+        PressKey(pad ? "Pad Right" : "Right");
+    }
+    return true;
+}
+
+void AutoPlayer::PressKey(const char* name) {
+    input_.PushKey(name, true);
+    keysToRelease_.emplace_back(name);
+}
+
+void AutoPlayer::HoldKey(const char* name) {
+    if (heldKey_ == name) return;
+    if (heldKey_) input_.PushKey(heldKey_, false);
+    if (name) input_.PushKey(name, true);
+    heldKey_ = name;
+}
+
+void AutoPlayer::ReleaseAll() {
+    haveLastShipZ_ = false;
+    HoldKey(nullptr);
+    if (stick_ != 0) input_.PushAxis("Pad LeftX", 0);
+    stick_ = 0;
+}
+
+// Steering right moves the plane to -z: push against the lateral error.
+void AutoPlayer::SteerByKeys(float error) {
+    if (hands == Hands::Keyboard) {
+        HoldKey(error < -kKeyDeadBand ? "Right" : error > kKeyDeadBand ? "Left" : nullptr);
+        return;
+    }
+    float stick = 0;
+    if (std::abs(error) > kKeyDeadBand * 0.5f) {
+        // Past the stick's dead zone, in proportion to the error.
+        const float push = std::min(1.0f, std::abs(error) * kStickGain);
+        stick = (error < 0 ? 1.0f : -1.0f) * (host::InputBindings::kAxisDeadZone +
+                                              (1 - host::InputBindings::kAxisDeadZone) * push);
+    }
+    if (stick != stick_) input_.PushAxis("Pad LeftX", stick);
+    stick_ = stick;
 }
 
 }  // namespace app

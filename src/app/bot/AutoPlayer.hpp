@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace host {
@@ -25,12 +26,27 @@ namespace app {
 // the consent screen, taps through the start screen, opens the next level not yet passed on
 // the map, steers the plane by dragging (toward the nearest enemy ahead, away from bodies and
 // crushers in its way, from charging rammers and from enemy bullets, missiles and beams), answers the revive offer by watching the
-// video (or retries), and closes the victory screen.
+// video (or retries) and closes the victory screen.
+//
+// With Hands set to Keyboard or Gamepad it plays without a single pointer event: the arrow
+// keys (or the d-pad) walk the focus highlight to the button it wants and Return (or A)
+// presses it; the plane is steered with the arrow keys (or the left stick). It then also takes
+// the tutorial's free shield upgrade on the hangar panel.
 //
 // It is an engine module that runs at the start of each frame, before the input module, so
 // the events it pushes are this frame's input: engine.Get<app::AutoPlayer>() switches it on.
 class AutoPlayer final : public host::EngineModule {
 public:
+    enum class Hands { Touch, Keyboard, Gamepad };
+    static constexpr float kKeyInterval = 0.1f;    // between two key presses on the screens
+    static constexpr float kKeyDeadBand = 0.35f;    // units of lateral error the keys leave alone
+    static constexpr float kStickGain = 0.4f;      // stick travel per unit of lateral error
+    // A plane let go at speed slides on about this long (the move target's own catch-up):
+    // the keys aim where it would stop.
+    static constexpr float kCoastTime = 1 / 4.25f;
+
+    Hands hands = Hands::Touch;
+
     static constexpr int kOrder = -200;            // before host::Input
     static constexpr float kTapInterval = 0.4f;    // between two taps on the screens
     static constexpr float kLookAhead = 9;         // how far ahead a body is in the way
@@ -81,17 +97,26 @@ private:
     bool HandleScreens();
     bool OpenNextLevel();
     void Steer();
+    void SteerByKeys(float error);
+    bool Choose(const host::GameObject* go);
+    void PressKey(const char* name);
+    void HoldKey(const char* name);  // null lets go
+    void ReleaseAll();
     float ChooseLane(const glm::vec3& ship);
     void CollectThreats(const glm::vec3& ship, float dt);
 
     host::Engine& engine_;
     host::Input& input_;
     std::vector<ScriptedEvent> script_;  // taps and swipes, one event a frame
+    std::vector<std::string> keysToRelease_;  // pressed last frame
+    const char* heldKey_ = nullptr;
+    float lastShipZ_ = 0;  // the plane's lateral place a frame ago
+    bool haveLastShipZ_ = false;
+    float stick_ = 0;
     float tapCooldown_ = 0;
     float refreshTimer_ = 0;
     bool dragging_ = false;
     glm::vec2 finger_{0};
-    float lastShipZ_ = 0;  // the plane's lateral place a frame ago, while dragging
     float lane_ = 0;
     bool victorySeen_ = false;
     int victories_ = 0;

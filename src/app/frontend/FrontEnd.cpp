@@ -16,11 +16,13 @@
 #include "host/render/RenderSettings.hpp"
 #include "host/render/RendererRegistry.hpp"
 #include "host/render/Screen.hpp"
+#include "run/Controls.hpp"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -31,7 +33,7 @@ namespace app {
 // Raw events into the engine's input module, applied at the start of the next frame.
 class FrontEnd::EngineInput : public InputTarget {
 public:
-    explicit EngineInput(host::Engine& engine) : input_(engine.Get<host::Input>()) {}
+    explicit EngineInput(host::Engine& engine) : engine_(engine), input_(engine.Get<host::Input>()) {}
     void Pointer(int id, PointerAction action, glm::vec2 position) override {
         input_.PushPointer(id,
                            action == PointerAction::Down ? host::PointerPhase::Down
@@ -40,8 +42,17 @@ public:
                            position);
     }
     void Key(std::string_view name, bool down) override { input_.PushKey(name, down); }
+    void Axis(std::string_view name, float value) override { input_.PushAxis(name, value); }
+    void GamepadRemoved() override {
+        input_.PushGamepadRemoved();
+        // The window keeps its focus, so the game is told of a pause and a resume at once:
+        // the run stops behind its pause pop-up as it does when the focus is lost.
+        engine_.SendApplicationPause(true);
+        engine_.SendApplicationPause(false);
+    }
 
 private:
+    host::Engine& engine_;
     host::Input& input_;
 };
 
@@ -65,6 +76,8 @@ bool FrontEnd::Start(std::string& error) {
         return false;
     }
     sdlStarted_ = true;
+    if (!options_.headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        std::fprintf(stderr, "skyrush: no gamepads: %s\n", SDL_GetError());
     std::string drawing = "software surface in memory (headless)";
     if (options_.headless) {
         target_ = DrawTarget::CreateHeadless(options_.width, options_.height, error);
@@ -114,6 +127,9 @@ bool FrontEnd::Start(std::string& error) {
     local.cloudFolder = options_.cloudDir;
     local.afterDurableWrite = options_.afterDurableWrite;
     engine_->Get<host::Platform>().UseLocalServices(local);
+    // The player's key and gamepad bindings, from the settings file in the data folder.
+    engine_->Get<game::Controls>().LoadSettings(std::filesystem::path(dataFolder_) / game::Controls::kSettingsFile,
+                                                &SdlInput::CanonicalControl);
 
     engine_->Get<host::AudioSystem>().SetOutput(&sound_);
     // The music takes over a second to synthesise: it starts now, away from the frames.

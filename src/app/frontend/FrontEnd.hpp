@@ -55,7 +55,7 @@ public:
     bool Start(std::string& error);
     // Runs frames until the count is reached or the window closes; prints nothing.
     void Run();
-    // One headless frame of the fixed frame time, as Run steps them (benchmarks).
+    // One headless frame of the fixed frame time, as Run steps them (benchmarks, tests).
     void StepHeadlessFrame() { StepFrame(kHeadlessFrameTime); }
     // One frame as a caller's own loop (the browser's animation callback) runs it: events,
     // then the frame with the time since the previous call (the first one frame's worth, at
@@ -74,6 +74,7 @@ public:
     host::Engine& engine() { return *engine_; }
     DrawTarget& target() { return *target_; }
     int framesRun() const { return framesRun_; }
+    const std::string& dataFolder() const { return dataFolder_; }
     // What went wrong in a run that must not end as a success (the --screenshot file could not
     // be written); empty when nothing did.
     const std::string& failure() const { return failure_; }

@@ -88,7 +88,7 @@ bool InputScript::Parse(std::string_view text, std::string_view name, InputScrip
         e.line = lineNumber;
         if (!ParseInt(words[0], e.frame) || e.frame < 0 || e.frame > kMaxFrame)
             return fail(fmt::format("the frame '{}' is not a whole number from 0 to {}", Shown(words[0]), kMaxFrame));
-        if (words.size() < 2) return fail("an action is missing after the frame (down, move, up, key, keydown, keyup)");
+        if (words.size() < 2) return fail("an action is missing after the frame (down, move, up, key, keydown, keyup, hold, pad, paddown, padup, axis, padremove)");
         std::string_view action = words[1];
 
         if (action == "down" || action == "move" || action == "up") {
@@ -107,24 +107,61 @@ bool InputScript::Parse(std::string_view text, std::string_view name, InputScrip
             if (!ParseFloat(words[4], e.position.y))
                 return fail(fmt::format("y '{}' is not a finite number", Shown(words[4])));
             out.events_.push_back(e);
-        } else if (action == "key" || action == "keydown" || action == "keyup") {
+        } else if (action == "key" || action == "keydown" || action == "keyup" || action == "pad" ||
+                   action == "paddown" || action == "padup") {
+            const bool pad = action.substr(0, 3) == "pad";
+            const std::string_view prefix = pad ? host::Input::kGamepadPrefix : std::string_view();
             if (words.size() != 3)
-                return fail(fmt::format("'{}' takes one key name, as in '{} {} Escape'", action, e.frame, action));
-            if (!PlainWord(words[2]) || words[2].size() > kMaxKeyName)
-                return fail(fmt::format("the key name '{}' is not a word of at most {} letters, digits or punctuation",
-                                        Shown(words[2]), kMaxKeyName));
+                return fail(fmt::format("'{}' takes one {} name, as in '{} {} {}'", action, pad ? "button" : "key",
+                                        e.frame, action, pad ? "A" : "Escape"));
+            if (!PlainWord(words[2]) || words[2].size() + prefix.size() > kMaxKeyName)
+                return fail(fmt::format("the {} name '{}' is not a word of at most {} letters, digits or punctuation",
+                                        pad ? "button" : "key", Shown(words[2]), kMaxKeyName - prefix.size()));
             e.kind = Kind::Key;
-            e.key = std::string(words[2]);
-            e.down = action != "keyup";
+            e.key = std::string(prefix) + std::string(words[2]);
+            e.down = action != "keyup" && action != "padup";
             out.events_.push_back(e);
-            if (action == "key") {
+            if (action == "key" || action == "pad") {
                 Event release = e;
                 release.frame = e.frame + 1;
                 release.down = false;
                 out.events_.push_back(release);
             }
+        } else if (action == "hold") {
+            int frames = 0;
+            if (words.size() != 4 || !ParseInt(words[3], frames) || frames < 1 || frames > kMaxFrame - e.frame)
+                return fail(fmt::format("'hold' takes a key name and a number of frames of 1 or more, ending by "
+                                        "frame {}, as in '{} hold Right 30'",
+                                        kMaxFrame, e.frame));
+            if (!PlainWord(words[2]) || words[2].size() > kMaxKeyName)
+                return fail(fmt::format("the key name '{}' is not a word of at most {} letters, digits or punctuation",
+                                        Shown(words[2]), kMaxKeyName));
+            e.kind = Kind::Key;
+            e.key = std::string(words[2]);
+            e.down = true;
+            out.events_.push_back(e);
+            Event release = e;
+            release.frame = e.frame + frames;
+            release.down = false;
+            out.events_.push_back(release);
+        } else if (action == "axis") {
+            float value = 0;
+            if (words.size() != 4 || !ParseFloat(words[3], value) || value < -1 || value > 1)
+                return fail(fmt::format("'axis' takes an axis name and a value from -1 to 1, as in '{} axis LeftX -1'",
+                                        e.frame));
+            if (!PlainWord(words[2]) || words[2].size() + host::Input::kGamepadPrefix.size() > kMaxKeyName)
+                return fail(fmt::format("the axis name '{}' is not a word of at most {} letters, digits or punctuation",
+                                        Shown(words[2]), kMaxKeyName - host::Input::kGamepadPrefix.size()));
+            e.kind = Kind::Axis;
+            e.key = std::string(host::Input::kGamepadPrefix) + std::string(words[2]);
+            e.value = value;
+            out.events_.push_back(e);
+        } else if (action == "padremove") {
+            if (words.size() != 2) return fail("'padremove' takes nothing after it");
+            e.kind = Kind::GamepadRemoved;
+            out.events_.push_back(e);
         } else {
-            return fail(fmt::format("unknown action '{}' (down, move, up, key, keydown, keyup)", Shown(action)));
+            return fail(fmt::format("unknown action '{}' (down, move, up, key, keydown, keyup, hold, pad, paddown, padup, axis, padremove)", Shown(action)));
         }
     }
     std::stable_sort(out.events_.begin(), out.events_.end(),
@@ -145,10 +182,12 @@ void InputScript::Play(int frame, float screenHeight, InputTarget& target) {
     while (next_ < events_.size() && events_[next_].frame <= frame) {
         const Event& e = events_[next_++];
         if (e.frame < frame) continue;  // a frame that was never played
-        if (e.kind == Kind::Key)
-            target.Key(e.key, e.down);
-        else
-            target.Pointer(e.pointer, e.action, {e.position.x, screenHeight - e.position.y});
+        switch (e.kind) {
+            case Kind::Key: target.Key(e.key, e.down); break;
+            case Kind::Axis: target.Axis(e.key, e.value); break;
+            case Kind::GamepadRemoved: target.GamepadRemoved(); break;
+            case Kind::Pointer: target.Pointer(e.pointer, e.action, {e.position.x, screenHeight - e.position.y}); break;
+        }
     }
 }
 

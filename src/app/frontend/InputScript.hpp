@@ -17,6 +17,10 @@ namespace app {
 //   20 up 0 300 480
 //   30 key Escape          a press at frame 30 and the release at frame 31
 //   40 keydown Space / 41 keyup Space
+//   50 hold Right 30       Right held from frame 50 to frame 80
+//   60 pad A               a gamepad's A pressed at frame 60, released at 61 (paddown, padup)
+//   70 axis LeftX -1       the left stick pushed fully left
+//   90 padremove           the gamepad unplugged
 // Positions are screen pixels with the origin at the top left, as a person sees the screen.
 class InputScript {
 public:
@@ -27,15 +31,16 @@ public:
     static constexpr std::size_t kMaxKeyName = host::Input::kKeyNameCapacity;
     static constexpr std::size_t kSizeLimit = 16u << 20;
 
-    enum class Kind { Pointer, Key };
+    enum class Kind { Pointer, Key, Axis, GamepadRemoved };
     struct Event {
         int frame = 0;
         Kind kind = Kind::Pointer;
         PointerAction action = PointerAction::Move;  // pointer events
         int pointer = 0;
         glm::vec2 position{0};  // top-left origin
-        std::string key;        // key events
+        std::string key;        // key and axis events: the name as the engine knows it
         bool down = false;      // key events
+        float value = 0;        // axis events
         int line = 0;           // where the event was written
     };
 

@@ -5,7 +5,9 @@
 #include "app/render/WorldPass.hpp"
 #include "host/core/Engine.hpp"
 #include "host/ui/Canvas.hpp"
+#include "host/ui/Button.hpp"
 #include "host/ui/EventSystem.hpp"
+#include "host/ui/FocusNavigator.hpp"
 #include "host/ui/Image.hpp"
 #include "host/ui/RawImage.hpp"
 #include "host/ui/RectTransform.hpp"
@@ -52,8 +54,25 @@ void CanvasPainter::Draw(host::Engine& engine, SDL_Renderer* target, int width, 
     painter_.Begin(target, pixels);
     for (const host::Canvas* canvas : canvases_)
         if (canvas->isActiveAndEnabled()) DrawTree(canvas->transform(), canvas->scaleFactor());
-    painter_.Flush();
     while (!clips_.empty()) PopClip();
+    if (const host::FocusNavigator* focus = engine.Find<host::FocusNavigator>())
+        if (const host::Button* button = focus->highlighted()) DrawFocus(*button);
+    painter_.Flush();
+}
+
+// The keyboard's focus: a star-yellow ring just outside the button, edged in navy so that it
+// reads on a light sky as on a dark panel, over everything else.
+void CanvasPainter::DrawFocus(const host::Button& button) {
+    SDL_FRect r{};
+    float scale = 1;
+    if (!ScreenRect(button.transform(), r, scale, 1)) return;
+    auto ring = [&](float gap, float width, SDL_Color color) {
+        const float g = gap * scale;
+        const SDL_FRect outer{r.x - g, r.y - g, r.w + 2 * g, r.h + 2 * g};
+        painter_.RoundedOutline(outer, (kCornerRadius + gap) * scale, width * scale, color);
+    };
+    ring(kFocusGap + kFocusEdge, kFocusWidth + 2 * kFocusEdge, SDL_Color{20, 33, 61, 255});
+    ring(kFocusGap, kFocusWidth, SDL_Color{255, 224, 102, 255});
 }
 
 bool CanvasPainter::ScreenRect(const host::Transform& t, SDL_FRect& out, float& unitsToPixels,

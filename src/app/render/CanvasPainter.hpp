@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace host {
+class Button;
 class Canvas;
 class Engine;
 class Image;
@@ -36,6 +37,9 @@ public:
     static constexpr float kCornerRadius = 24;  // reference units
     static constexpr float kShadowOffset = 4;
     static constexpr float kVignetteDepth = 0.14f;  // of the shorter side
+    static constexpr float kFocusGap = 10;    // reference units between a button and its focus ring
+    static constexpr float kFocusWidth = 10;
+    static constexpr float kFocusEdge = 4;  // the navy edge on each side of the ring
 
     explicit CanvasPainter(Painter& painter);
     ~CanvasPainter();
@@ -46,6 +50,7 @@ public:
 
 private:
     void DrawTree(const host::Transform& t, float canvasScale);
+    void DrawFocus(const host::Button& button);
     bool ScreenRect(const host::Transform& t, SDL_FRect& out, float& unitsToPixels, float canvasScale) const;
     void DrawImage(const host::Image& image, const SDL_FRect& r, float scale);
     void DrawRawImage(const host::RawImage& raw, const SDL_FRect& r, float scale);

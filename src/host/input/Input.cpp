@@ -2,6 +2,7 @@
 
 #include "host/core/PrintableText.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -14,6 +15,7 @@ Input::Input(Engine& engine) : engine_(engine) {
     frameStart_.reserve(10);
     touches_.reserve(10);
     keys_.reserve(16);
+    axes_.reserve(8);
 }
 
 void Input::PushPointer(int id, PointerPhase phase, glm::vec2 position) {
@@ -32,16 +34,36 @@ void Input::PushPointer(int id, PointerPhase phase, glm::vec2 position) {
     queue_.push_back(e);
 }
 
+bool Input::NameFits(std::string_view name) { return !name.empty() && name.size() <= kKeyNameCapacity; }
+
 void Input::PushKey(std::string_view name, bool down) {
-    if (name.empty() || name.size() > kKeyNameCapacity) {
+    if (!NameFits(name)) {
         engine_.log().Warning("Input: key name '{}' is empty or longer than {} characters; event ignored",
                            PrintableText(name), kKeyNameCapacity);
         return;
     }
     RawEvent e;
-    e.isKey = true;
+    e.kind = RawKind::Key;
     e.down = down;
     std::memcpy(e.key.data(), name.data(), name.size());
+    queue_.push_back(e);
+}
+
+void Input::PushAxis(std::string_view name, float value) {
+    if (!NameFits(name) || !std::isfinite(value)) {
+        engine_.log().Warning("Input: axis '{}' with value {} is not usable; event ignored", PrintableText(name), value);
+        return;
+    }
+    RawEvent e;
+    e.kind = RawKind::Axis;
+    e.value = std::clamp(value, -1.0f, 1.0f);
+    std::memcpy(e.key.data(), name.data(), name.size());
+    queue_.push_back(e);
+}
+
+void Input::PushGamepadRemoved() {
+    RawEvent e;
+    e.kind = RawKind::GamepadRemoved;
     queue_.push_back(e);
 }
 
@@ -58,12 +80,18 @@ void Input::BeginFrame() {
         frameStart_[i] = p.position;
     }
     for (KeyState& k : keys_) k.down = k.up = false;
+    pointerEvents_ = false;
 
     for (const RawEvent& e : applying_) {
-        if (e.isKey)
-            ApplyKey(e);
-        else
-            ApplyPointer(e);
+        switch (e.kind) {
+            case RawKind::Pointer:
+                ApplyPointer(e);
+                pointerEvents_ = true;
+                break;
+            case RawKind::Key: ApplyKey(e); break;
+            case RawKind::Axis: ApplyAxis(e); break;
+            case RawKind::GamepadRemoved: ApplyGamepadRemoved(); break;
+        }
     }
     applying_.clear();
 
@@ -183,6 +211,44 @@ bool Input::GetPointerUp(int id) const {
 glm::vec2 Input::mousePosition() const {
     const PointerState* p = FindPointer(0);
     return p ? p->position : glm::vec2(0);
+}
+
+void Input::ApplyAxis(const RawEvent& e) {
+    std::string_view name(e.key.data());
+    for (AxisState& a : axes_) {
+        if (a.name == name) {
+            a.value = e.value;
+            return;
+        }
+    }
+    axes_.push_back(AxisState{std::string(name), e.value});
+}
+
+void Input::ApplyGamepadRemoved() {
+    for (KeyState& k : keys_) {
+        if (!k.held || k.name.rfind(kGamepadPrefix, 0) != 0) continue;
+        k.held = false;
+        k.up = true;
+    }
+    for (AxisState& a : axes_) a.value = 0;
+}
+
+float Input::GetAxis(std::string_view name) const {
+    for (const AxisState& a : axes_)
+        if (a.name == name) return a.value;
+    return 0;
+}
+
+bool Input::GetBackKeyDown() const {
+    return std::any_of(backKeys_.begin(), backKeys_.end(), [&](const std::string& k) { return GetKeyDown(k); });
+}
+
+bool Input::GetBackKey() const {
+    return std::any_of(backKeys_.begin(), backKeys_.end(), [&](const std::string& k) { return GetKey(k); });
+}
+
+bool Input::GetBackKeyUp() const {
+    return std::any_of(backKeys_.begin(), backKeys_.end(), [&](const std::string& k) { return GetKeyUp(k); });
 }
 
 const Input::KeyState* Input::FindKey(std::string_view name) const {

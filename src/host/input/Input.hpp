@@ -52,9 +52,17 @@ public:
     // are such as "Escape", "Back", "Space", "F12". A negative pointer id is ignored.
     void PushPointer(int id, PointerPhase phase, glm::vec2 position);
     void PushKey(std::string_view name, bool down);
+    // A gamepad's buttons arrive as keys named with the "Pad " prefix ("Pad A", "Pad Start",
+    // "Pad Up"); its sticks and triggers as axes from -1 to 1 ("Pad LeftX", right and up
+    // positive). The gamepad going away releases every "Pad " key and zeroes every axis.
+    void PushAxis(std::string_view name, float value);
+    void PushGamepadRemoved();
+    static constexpr std::string_view kGamepadPrefix = "Pad ";
 
     // Pointers known so far (held, just released, or hovering like a mouse).
     const std::vector<PointerState>& pointers() const { return pointers_; }
+    // Whether any pointer event (down, move or up) arrived for this frame.
+    bool pointerEventsThisFrame() const { return pointerEvents_; }
     const PointerState* FindPointer(int id) const;
     bool GetPointerDown(int id) const;  // pressed this frame
     bool GetPointerHeld(int id) const;
@@ -72,19 +80,27 @@ public:
     bool GetKeyDown(std::string_view name) const;
     bool GetKey(std::string_view name) const;
     bool GetKeyUp(std::string_view name) const;
-    // The back key: Escape on a keyboard, Back on a phone.
-    bool GetBackKeyDown() const { return GetKeyDown("Escape") || GetKeyDown("Back"); }
-    bool GetBackKey() const { return GetKey("Escape") || GetKey("Back"); }
-    bool GetBackKeyUp() const { return GetKeyUp("Escape") || GetKeyUp("Back"); }
+    // An axis's value this frame; 0 for one never seen.
+    float GetAxis(std::string_view name) const;
+
+    // The back key: by default Escape on a keyboard and Back on a phone; the program may
+    // bind others (a gamepad's B).
+    void SetBackKeys(std::vector<std::string> names) { backKeys_ = std::move(names); }
+    const std::vector<std::string>& backKeys() const { return backKeys_; }
+    bool GetBackKeyDown() const;
+    bool GetBackKey() const;
+    bool GetBackKeyUp() const;
 
 private:
+    enum class RawKind { Pointer, Key, Axis, GamepadRemoved };
     struct RawEvent {
-        bool isKey = false;
+        RawKind kind = RawKind::Pointer;
         int id = 0;
         PointerPhase phase = PointerPhase::Move;
         glm::vec2 position{0};
         bool down = false;
-        std::array<char, kKeyNameCapacity + 1> key{};
+        float value = 0;  // axes
+        std::array<char, kKeyNameCapacity + 1> key{};  // key or axis name
     };
     struct KeyState {
         std::string name;
@@ -92,12 +108,19 @@ private:
         bool down = false;
         bool up = false;
     };
+    struct AxisState {
+        std::string name;
+        float value = 0;
+    };
 
     // The slot of a pointer, taking a free one for a new pointer; kNoSlot when all are taken.
     static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
     std::size_t PointerSlot(int id, glm::vec2 position);
     void ApplyPointer(const RawEvent& e);
     void ApplyKey(const RawEvent& e);
+    void ApplyAxis(const RawEvent& e);
+    void ApplyGamepadRemoved();
+    static bool NameFits(std::string_view name);
     const KeyState* FindKey(std::string_view name) const;
 
     Engine& engine_;
@@ -107,6 +130,9 @@ private:
     std::vector<glm::vec2> frameStart_;  // per pointer slot: where this frame's delta counts from
     std::vector<Touch> touches_;
     std::vector<KeyState> keys_;
+    std::vector<AxisState> axes_;
+    bool pointerEvents_ = false;
+    std::vector<std::string> backKeys_{"Escape", "Back"};
     bool tooManyPointersLogged_ = false;
 };
 

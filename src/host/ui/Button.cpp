@@ -86,6 +86,7 @@ void Button::OnPointerClick(const PointerEvent& e) { Press(); }
 
 void Button::Bind(Fields& f) {
     f("Interactable", Interactable);
+    f("DefaultFocus", DefaultFocus);
     f("OnClick", OnClick);
 }
 

@@ -32,6 +32,8 @@ struct ButtonListener {
 class Button : public Behaviour {
 public:
     bool Interactable = true;
+    // The button the keyboard's focus goes to first when its screen comes up.
+    bool DefaultFocus = false;
     std::vector<ButtonListener> OnClick;
 
     // Run-time listeners; the returned id removes one again.

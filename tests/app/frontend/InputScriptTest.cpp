@@ -27,6 +27,10 @@ public:
     void Key(std::string_view name, bool down) override {
         seen.push_back({frame, "key " + std::string(name) + (down ? " down" : " up")});
     }
+    void Axis(std::string_view name, float value) override {
+        seen.push_back({frame, "axis " + std::string(name) + " " + std::to_string(value)});
+    }
+    void GamepadRemoved() override { seen.push_back({frame, "gamepad removed"}); }
 };
 
 std::vector<Recorded> Replay(app::InputScript& script, int frames, float height) {
@@ -104,6 +108,51 @@ TEST(InputScriptTest, ErrorsNameTheFileAndLine) {
         EXPECT_FALSE(app::InputScript::Parse(c.text, "in.txt", script, error)) << c.text;
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << "got: " << error;
         EXPECT_TRUE(script.events().empty());
+    }
+}
+
+TEST(InputScriptTest, KeyHoldsAndGamepadEventsReplayAsTheFrontEndWouldSendThem) {
+    const char* text =
+        "10 hold Right 3\n"
+        "11 pad A\n"
+        "12 paddown Start\n"
+        "14 padup Start\n"
+        "15 axis LeftX -0.5\n"
+        "16 padremove\n";
+    app::InputScript script;
+    std::string error;
+    ASSERT_TRUE(app::InputScript::Parse(text, "pad.txt", script, error)) << error;
+    std::vector<Recorded> expected = {
+        {10, "key Right down"}, {11, "key Pad A down"},     {12, "key Pad A up"},
+        {12, "key Pad Start down"}, {13, "key Right up"},   {14, "key Pad Start up"},
+        {15, "axis Pad LeftX -0.500000"}, {16, "gamepad removed"},
+    };
+    EXPECT_EQ(Replay(script, 20, 960), expected);
+}
+
+TEST(InputScriptTest, BadHoldsAndGamepadEventsNameTheirLine) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"1 hold Right\n", "in.txt:1: 'hold' takes a key name and a number of frames"},
+        {"1 hold Right 0\n", "in.txt:1: 'hold' takes a key name and a number of frames"},
+        {"1 hold Right x\n", "in.txt:1: 'hold' takes"},
+        {"2 hold Right 2147483647\n", "in.txt:1: 'hold' takes"},  // its end would be past the last frame
+        {"1 pad\n", "in.txt:1: 'pad' takes one button name"},
+        {"1 paddown A B\n", "in.txt:1: 'paddown' takes one button name"},
+        {"1 axis LeftX\n", "in.txt:1: 'axis' takes an axis name and a value from -1 to 1"},
+        {"1 axis LeftX 1.5\n", "in.txt:1: 'axis' takes"},
+        {"1 axis LeftX nan\n", "in.txt:1: 'axis' takes"},
+        {"1 padremove now\n", "in.txt:1: 'padremove' takes nothing"},
+        {"1 pads A\n", "in.txt:1: unknown action 'pads' (down, move, up, key, keydown, keyup, hold, pad"},
+    };
+    for (const Case& c : cases) {
+        app::InputScript script;
+        std::string error;
+        EXPECT_FALSE(app::InputScript::Parse(c.text, "in.txt", script, error)) << c.text;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << "got: " << error;
     }
 }
 

@@ -18,6 +18,10 @@ public:
     void Key(std::string_view name, bool down) override {
         seen.push_back("key " + std::string(name) + (down ? " down" : " up"));
     }
+    void Axis(std::string_view name, float value) override {
+        seen.push_back("axis " + std::string(name) + " " + std::to_string(value));
+    }
+    void GamepadRemoved() override { seen.push_back("gamepad removed"); }
 };
 
 SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
@@ -112,6 +116,81 @@ TEST(SdlInputTest, BackKeysAndWindowSignals) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     EXPECT_EQ(mapper.Handle(quit, kScreen, r), S::Quit);
+}
+
+}  // namespace
+
+namespace {
+
+// A virtual gamepad plugged into SDL's game controller interface: the front end's own code
+// opens it, reads its buttons and stick, and hears it go away.
+class VirtualGamepad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ASSERT_EQ(SDL_Init(SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS), 0) << SDL_GetError();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    void TearDown() override { SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS); }
+
+    // Hands every waiting SDL event to the mapper.
+    void Pump() {
+        SDL_GameControllerUpdate();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) mapper.Handle(e, kScreen, r);
+    }
+
+    app::SdlInput mapper;
+    Recorder r;
+};
+
+TEST_F(VirtualGamepad, ButtonsAndTheStickArriveByNameAndUnpluggingItIsHeard) {
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    const int index = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    Pump();  // the device arrives and is opened
+    SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+    ASSERT_NE(stick, nullptr);
+
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 1);
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_START, 1);
+    Pump();
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 0);
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, -32768);
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTY, -32767);  // pushed up
+    Pump();
+    ASSERT_EQ(SDL_JoystickDetachVirtual(index), 0) << SDL_GetError();
+    Pump();
+
+    // SDL reads a device's axes before its buttons, and lets everything go before it is gone.
+    std::vector<std::string> expected = {"key Pad A down", "key Pad Start down", "axis Pad LeftX -1.000000",
+                                         "axis Pad LeftY 1.000000", "key Pad A up", "axis Pad LeftX 0.000000",
+                                         "axis Pad LeftY 0.000000", "key Pad Start up", "gamepad removed"};
+    EXPECT_EQ(r.seen, expected);
+}
+
+TEST(SdlInputNames, SettingsNamesAreCheckedAndSpelledTheGamesWay) {
+    struct Case {
+        const char* given;
+        bool known;
+        const char* spelled;
+    };
+    const Case cases[] = {
+        {"Left", true, "Left"},          {"a", true, "A"},           {"escape", true, "Escape"},
+        {"backspace", true, "Back"},     {"back", true, "Back"},     {"Keypad Enter", true, "Keypad Enter"},
+        {"pad a", true, "Pad A"},        {"Pad Start", true, "Pad Start"}, {"pad leftx-", true, "Pad LeftX-"},
+        {"Pad RT+", true, "Pad RT+"},    {"Pad Z", false, "Pad Z"},   {"Pad LeftX", false, "Pad LeftX"},
+        {"Pad Start+", false, "Pad Start+"}, {"Lefty", false, "Lefty"}, {"", false, ""},
+    };
+    for (const Case& c : cases) {
+        std::string name = c.given;
+        EXPECT_EQ(app::SdlInput::CanonicalControl(name), c.known) << c.given;
+        if (c.known) EXPECT_EQ(name, c.spelled) << c.given;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "app/render/Renderer.hpp"
 #include "app/render/TextLimit.hpp"
 #include "host/render/RenderSettings.hpp"
+#include "host/ui/Button.hpp"
+#include "host/ui/FocusNavigator.hpp"
 #include "host/ui/Image.hpp"
 #include "host/ui/RawImage.hpp"
 #include "host/ui/ScrollRect.hpp"
@@ -204,6 +206,28 @@ TEST_F(CanvasPainterTest, AHugeTextIsDrawnCutWithAnEllipsisAndLoggedOnce) {
     for (const std::string& line : world.engine.log().Lines())
         if (line.rfind("Text: a text of 4194304 bytes is drawn cut to its first 2048", 0) == 0) ++cutLines;
     EXPECT_EQ(cutLines, 1);
+}
+
+TEST_F(CanvasPainterTest, TheFocusedButtonGetsARingOnlyWhileTheHighlightShows) {
+    // A 40x20 button in the middle: pixels x 30..70, y from the top 40..60.
+    host::Image& image = AddImage(*canvas, {30, 40}, {40, 20});
+    image.gameObject().AddComponent<host::Button>();
+    auto& focus = world.engine.Get<host::FocusNavigator>();
+    constexpr SDL_Color kRing{255, 224, 102, 255};
+    auto ringAbove = [&] {  // the yellow band a few pixels above the button's top edge
+        for (int y = 25; y < 40; ++y)
+            if (Is(50, y, kRing)) return true;
+        return false;
+    };
+    Draw();
+    EXPECT_FALSE(ringAbove());
+    focus.Move(host::FocusNavigator::Direction::Down);
+    Draw();
+    EXPECT_TRUE(ringAbove());
+    EXPECT_TRUE(Is(50, 50, kRed)) << "the button itself is left as it is";
+    world.MoveTo({5, 5});  // a pointer event hides it
+    Draw();
+    EXPECT_FALSE(ringAbove());
 }
 
 }  // namespace

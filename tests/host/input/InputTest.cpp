@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace {
 
@@ -181,6 +183,62 @@ TEST(Input, PositionsThatAreNotFiniteAreIgnored) {
     EXPECT_FALSE(in.GetMouseButtonDown(0));
     EXPECT_EQ(in.mousePosition(), glm::vec2(5, 5));
     EXPECT_TRUE(world.engine.log().Contains("pointer 0 has no finite position"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Input, AxesHoldTheirLastValueClampedToOneAndUnknownOnesReadZero) {
+    test::TestWorld world;
+    Input& in = world.engine.Get<Input>();
+    EXPECT_EQ(in.GetAxis("Pad LeftX"), 0);
+    in.PushAxis("Pad LeftX", -0.4f);
+    in.PushAxis("Pad LeftX", 0.7f);  // the last event of the frame counts
+    in.PushAxis("Pad RT", 3.0f);
+    world.Step();
+    EXPECT_FLOAT_EQ(in.GetAxis("Pad LeftX"), 0.7f);
+    EXPECT_FLOAT_EQ(in.GetAxis("Pad RT"), 1.0f);
+    world.Step(3);
+    EXPECT_FLOAT_EQ(in.GetAxis("Pad LeftX"), 0.7f);  // no event: the stick stays where it is
+    in.PushAxis("Pad LeftX", std::nanf(""));
+    world.Step();
+    EXPECT_FLOAT_EQ(in.GetAxis("Pad LeftX"), 0.7f);
+    EXPECT_TRUE(world.engine.log().Contains("axis 'Pad LeftX'"));
+}
+
+TEST(Input, AGamepadRemovedLetsGoOfItsButtonsAndSticksButNotOfTheKeyboard) {
+    test::TestWorld world;
+    Input& in = world.engine.Get<Input>();
+    in.PushKey("Pad A", true);
+    in.PushKey("Right", true);
+    in.PushAxis("Pad LeftX", -1);
+    world.Step();
+    ASSERT_TRUE(in.GetKey("Pad A"));
+    in.PushGamepadRemoved();
+    world.Step();
+    EXPECT_TRUE(in.GetKeyUp("Pad A"));
+    EXPECT_FALSE(in.GetKey("Pad A"));
+    EXPECT_EQ(in.GetAxis("Pad LeftX"), 0);
+    EXPECT_TRUE(in.GetKey("Right"));
+    EXPECT_FALSE(in.GetKeyUp("Right"));
+}
+
+TEST(Input, TheBackKeysCanBeRebound) {
+    test::TestWorld world;
+    Input& in = world.engine.Get<Input>();
+    in.SetBackKeys({"Pad B", "Q"});
+    for (const char* key : {"Pad B", "Q", "Escape"}) {
+        SCOPED_TRACE(key);
+        const bool isBack = std::string_view(key) != "Escape";
+        in.PushKey(key, true);
+        world.Step();
+        EXPECT_EQ(in.GetBackKeyDown(), isBack);
+        EXPECT_EQ(in.GetBackKey(), isBack);
+        in.PushKey(key, false);
+        world.Step();
+        EXPECT_EQ(in.GetBackKeyUp(), isBack);
+    }
 }
 
 }  // namespace
