@@ -186,7 +186,7 @@ void PhysicsWorld::UpdateBounds() {
     for (std::uint32_t id = 0; id < proxies_.size(); ++id) {
         Proxy& p = proxies_[id];
         if (!p.collider || ShapeIsCurrent(p)) continue;  // a collider that did not move keeps its shape
-        const Transform& t = p.collider->transform();
+        Transform& t = p.collider->transform();
         p.collider->PlaceShape(p.shape);
         p.placed = true;
         p.placedChanges = t.changes();
