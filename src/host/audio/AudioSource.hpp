@@ -61,6 +61,7 @@ public:
     void Mix(float* bus, int frames);
 
 private:
+    friend class VoiceLimit;  // silences voices beyond a clip's limit
     bool CanPlay(const char* what);
 
     Voice main_;

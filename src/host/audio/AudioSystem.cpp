@@ -83,6 +83,7 @@ void AudioSystem::RenderBlock(float* out, int frames) {
     const AudioListener* ears = listener();
     if (ears && ears->Paused) return;  // silence, and every source holds its place
 
+    voiceLimit_.Apply(sources_);
     mixer_.BeginBlock(frames);
     for (AudioSource* s : sources_)
         if (s->isPlaying()) s->Mix(mixer_.Bus(GroupOf(*s)), frames);

@@ -1,5 +1,6 @@
 #pragma once
 #include "host/audio/AudioMixer.hpp"
+#include "host/audio/VoiceLimit.hpp"
 #include "host/core/Engine.hpp"
 
 #include <string>
@@ -16,7 +17,8 @@ class AudioSource;
 // sound (the unscaled frame time × 44,100, carrying the fraction) and hands it to the
 // output; without an output the mix is thrown away, but sources still advance. Everything
 // runs on the main thread; a device callback reads from an AudioRingBuffer output. Peaks
-// above 0.8 are bent softly towards 1.
+// above 0.8 are bent softly towards 1. No clip sounds more than VoiceLimit::kMaxVoicesPerClip
+// times at once (besides looping voices).
 class AudioSystem : public EngineModule {
 public:
     static constexpr int kSampleRate = 44100;
@@ -47,6 +49,7 @@ private:
     AudioMixer& mixer_;
     std::vector<AudioSource*> sources_;
     std::vector<AudioListener*> listeners_;
+    VoiceLimit voiceLimit_;
     std::vector<std::string> reportedGroups_;  // unknown group names, logged once each
     std::vector<float> frame_;                 // one block of the frame's mix
     double owedFrames_ = 0;

@@ -14,7 +14,13 @@ namespace host {
 void Transform::MarkDirty() {
     if (dirty_) return;  // a dirty node's subtree is dirty already
     dirty_ = true;
+    ++changes_;
     for (Transform* c : children_) c->MarkDirty();
+}
+
+void Transform::Touch() {
+    if (!dirty_) ++changes_;
+    dirty_ = true;
 }
 
 void Transform::Recompute() const {
@@ -38,19 +44,19 @@ glm::vec3 Transform::localEulerAngles() const { return math::EulerAngles(localRo
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
     localPosition_ = p;
-    dirty_ = true;
+    Touch();
     for (Transform* c : children_) c->MarkDirty();
 }
 
 void Transform::SetLocalRotation(const glm::quat& q) {
     localRotation_ = glm::normalize(q);
-    dirty_ = true;
+    Touch();
     for (Transform* c : children_) c->MarkDirty();
 }
 
 void Transform::SetLocalScale(const glm::vec3& s) {
     localScale_ = s;
-    dirty_ = true;
+    Touch();
     for (Transform* c : children_) c->MarkDirty();
 }
 
@@ -189,7 +195,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                                 parentScale.y != 0 ? worldScale.y / parentScale.y : 0,
                                 parentScale.z != 0 ? worldScale.z / parentScale.z : 0);
     }
-    dirty_ = true;
+    Touch();
     for (Transform* c : children_) c->MarkDirty();
     gameObject().scene().engine().RefreshActivation(gameObject());
 }
@@ -257,7 +263,7 @@ void Transform::Bind(Fields& f) {
     localPosition_ = p;
     localRotation_ = glm::normalize(r);
     localScale_ = s;
-    dirty_ = true;
+    Touch();
     for (Transform* c : children_) c->MarkDirty();
 }
 

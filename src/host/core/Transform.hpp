@@ -5,6 +5,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -72,6 +73,11 @@ public:
     Transform& root();
     bool IsChildOf(const Transform& other) const;  // true for itself too
 
+    // Grows whenever the world placement may have changed (this transform's or an ancestor's
+    // local values, or its parent): a placement read while this stayed the same is still
+    // current. Wraps after 2^32 changes.
+    std::uint32_t changes() const { return changes_; }
+
     void Bind(Fields& f) override;
 
 private:
@@ -79,6 +85,7 @@ private:
     friend class GameObject;
     friend class Scene;
     void MarkDirty();
+    void Touch();  // marks this one dirty, counting the change
     void Recompute() const;
     std::vector<Transform*>& siblings() const;
 
@@ -90,6 +97,7 @@ private:
     mutable glm::mat4 world_{1};
     mutable glm::quat worldRotation_{1, 0, 0, 0};
     mutable bool dirty_ = true;
+    std::uint32_t changes_ = 0;
 };
 
 }  // namespace host

@@ -11,6 +11,7 @@ public:
     void Bind(Fields& f) override;
 
 protected:
+    ShapeInputs shapeInputs() const override { return {center, size}; }
     void PlaceShape(WorldShape& shape) const override;
 };
 

@@ -35,6 +35,15 @@ public:
     Rigidbody* attachedRigidbody() const;
 
 protected:
+    // The collider's own values its shape is placed from: with the same values and a
+    // transform that has not changed, the shape is where it was.
+    struct ShapeInputs {
+        glm::vec3 center{0};
+        glm::vec3 extent{0};  // a box's size, a sphere's radius in x
+        bool operator==(const ShapeInputs& o) const { return center == o.center && extent == o.extent; }
+    };
+    virtual ShapeInputs shapeInputs() const = 0;
+
     // Writes the shape where the transform puts it now: the contact pass refreshes its own
     // copy of every collider's shape in place each step, with no temporary to copy.
     virtual void PlaceShape(WorldShape& shape) const = 0;

@@ -85,6 +85,7 @@ void PhysicsWorld::Add(Collider& collider) {
     p.collider = &collider;
     p.object = &collider.gameObject();
     p.shape = collider.worldShape();
+    p.placed = false;  // the first step places it and finds its root
     p.slot = static_cast<std::uint32_t>(entries_.size());
     entries_.push_back(BroadPhase::Entry{p.shape.bounds(), id});
 }
@@ -184,11 +185,44 @@ void PhysicsWorld::UpdateBounds() {
     // By id: ids follow creation order, and so, roughly, do the objects in memory.
     for (std::uint32_t id = 0; id < proxies_.size(); ++id) {
         Proxy& p = proxies_[id];
-        if (!p.collider) continue;
+        if (!p.collider || ShapeIsCurrent(p)) continue;  // a collider that did not move keeps its shape
+        Transform& t = p.collider->transform();
         p.collider->PlaceShape(p.shape);
-        p.root = &p.collider->transform().root();
+        p.placed = true;
+        p.placedChanges = t.changes();
+        p.placedInputs = p.collider->shapeInputs();
+        p.root = &t.root();
         entries_[p.slot].bounds = p.shape.bounds();
     }
+}
+
+bool PhysicsWorld::ShapeIsCurrent(const Proxy& p) const {
+    return p.placed && p.collider->transform().changes() == p.placedChanges &&
+           p.collider->shapeInputs() == p.placedInputs;
+}
+
+const WorldShape* PhysicsWorld::ShapeForRay(const Proxy& p, const Aabb& bounds, const glm::vec3& origin,
+                                            const glm::vec3& unit, float maxDistance, WorldShape& scratch) const {
+    if (!ShapeIsCurrent(p)) {
+        p.collider->PlaceShape(scratch);
+        return &scratch;
+    }
+    // Slabs of the step's bounds, grown a little so rounding never hides a grazing hit.
+    float enter = 0, leave = maxDistance;
+    for (int i = 0; i < 3; ++i) {
+        const float margin = 1e-4f * (1 + std::abs(bounds.min[i]) + std::abs(bounds.max[i]));
+        const float lo = bounds.min[i] - margin, hi = bounds.max[i] + margin;
+        if (unit[i] == 0) {
+            if (origin[i] < lo || origin[i] > hi) return nullptr;
+            continue;
+        }
+        float t1 = (lo - origin[i]) / unit[i], t2 = (hi - origin[i]) / unit[i];
+        if (t1 > t2) std::swap(t1, t2);
+        enter = std::max(enter, t1);
+        leave = std::min(leave, t2);
+        if (enter > leave) return nullptr;
+    }
+    return &p.shape;
 }
 
 void PhysicsWorld::FindPairs() {
@@ -281,8 +315,10 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
         if (!Accepts(*c, layerMask, includeTriggers)) continue;
         float distance;
         glm::vec3 normal;
-        // Shapes are read afresh: things may have moved since the last step.
-        if (!c->worldShape().Raycast(origin, unit, nearest, distance, normal)) continue;
+        // Things may have moved since the last step: only a shape still current is reused.
+        WorldShape scratch;
+        const WorldShape* shape = ShapeForRay(proxies_[e.id], e.bounds, origin, unit, nearest, scratch);
+        if (!shape || !shape->Raycast(origin, unit, nearest, distance, normal)) continue;
         if (found && distance >= nearest) continue;
         found = true;
         nearest = distance;
@@ -303,7 +339,9 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const 
         if (!Accepts(*c, layerMask, includeTriggers)) continue;
         float distance;
         glm::vec3 normal;
-        if (c->worldShape().Raycast(origin, unit, maxDistance, distance, normal))
+        WorldShape scratch;
+        const WorldShape* shape = ShapeForRay(proxies_[e.id], e.bounds, origin, unit, maxDistance, scratch);
+        if (shape && shape->Raycast(origin, unit, maxDistance, distance, normal))
             hits.push_back(RaycastHit{origin + unit * distance, normal, distance, c});
     }
     std::stable_sort(hits.begin(), hits.end(),

@@ -1,6 +1,7 @@
 #pragma once
 #include "host/core/Engine.hpp"
 #include "host/physics/BroadPhase.hpp"
+#include "host/physics/Collider.hpp"
 #include "host/physics/WorldShape.hpp"
 
 #include <glm/vec3.hpp>
@@ -84,6 +85,11 @@ private:
         GameObject* object = nullptr;
         Transform* root = nullptr;
         WorldShape shape;
+        // What the shape was placed from (the transform's change count and the collider's
+        // own values): while both stay the same, shape and bounds are current.
+        bool placed = false;
+        std::uint32_t placedChanges = 0;
+        Collider::ShapeInputs placedInputs;
         std::uint32_t slot = 0;  // its place in entries_
         // The rigid body reaching the collider, looked up at most once a step: bodyStep is
         // the step it was found in.
@@ -107,6 +113,11 @@ private:
 
     void MoveFallingBodies(float dt);
     void UpdateBounds();
+    bool ShapeIsCurrent(const Proxy& proxy) const;
+    // The collider's shape where its transform puts it now: the step's when that is still
+    // current, else placed afresh into `scratch`. Null when the ray misses the step's bounds.
+    const WorldShape* ShapeForRay(const Proxy& proxy, const Aabb& bounds, const glm::vec3& origin,
+                                  const glm::vec3& unit, float maxDistance, WorldShape& scratch) const;
     void FindPairs();
     bool Touching(std::uint32_t a, std::uint32_t b);
     Rigidbody* BodyThisStep(Proxy& proxy);

@@ -12,6 +12,7 @@ public:
     void Bind(Fields& f) override;
 
 protected:
+    ShapeInputs shapeInputs() const override { return {center, glm::vec3(radius, 0, 0)}; }
     void PlaceShape(WorldShape& shape) const override;
 };
 

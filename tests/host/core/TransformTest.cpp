@@ -137,3 +137,43 @@ TEST(Transform, ComponentLookupsWithAndWithoutHidden) {
 }
 
 }  // namespace
+
+namespace {
+
+// The change count grows with every change that can move a transform, its own or an
+// ancestor's, whether or not anything read the placement in between; reading alone does not.
+TEST(Transform, ChangeCountFollowsEveryMoveOfItselfOrAnAncestor) {
+    struct Case {
+        const char* name;
+        void (*change)(host::Transform& parent, host::Transform& child, host::Transform& other);
+        bool readFirst;  // the child's placement was read before the change
+    } cases[] = {
+        {"own position", [](host::Transform&, host::Transform& c, host::Transform&) { c.SetLocalPosition({1, 0, 0}); }, true},
+        {"own rotation", [](host::Transform&, host::Transform& c, host::Transform&) { c.SetLocalEulerAngles({0, 9, 0}); }, true},
+        {"own scale", [](host::Transform&, host::Transform& c, host::Transform&) { c.SetLocalScale({2, 2, 2}); }, true},
+        {"parent's position", [](host::Transform& p, host::Transform&, host::Transform&) { p.SetPosition({0, 1, 0}); }, true},
+        {"grandparent via reparenting", [](host::Transform& p, host::Transform&, host::Transform& o) { p.SetParent(&o, false); }, true},
+        {"own parent", [](host::Transform&, host::Transform& c, host::Transform& o) { c.SetParent(&o, false); }, true},
+        {"parent's position, unread", [](host::Transform& p, host::Transform&, host::Transform&) { p.SetPosition({0, 1, 0}); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TestWorld w;
+        auto& parent = w.Create("P").transform();
+        auto& child = w.Create("C", &parent).transform();
+        auto& other = w.Create("O").transform();
+        other.SetLocalPosition({0, 0, 7});
+        (void)child.position();
+        const std::uint32_t start = child.changes();
+        (void)child.localToWorldMatrix();
+        EXPECT_EQ(child.changes(), start);  // reading is no change
+        if (c.readFirst) (void)child.position();
+        c.change(parent, child, other);
+        const std::uint32_t after = child.changes();
+        EXPECT_NE(after, start);
+        (void)child.position();
+        EXPECT_EQ(child.changes(), after);
+    }
+}
+
+}  // namespace

@@ -118,3 +118,53 @@ TEST_F(RaycastTest, TurnedBoxIsHitOnTheFaceTheRayMeets) {
 }
 
 }  // namespace
+
+namespace {
+
+// After a step, each change below leaves the shape the step placed stale: the ray must see
+// the collider where it is now, not where the step left it.
+TEST_F(RaycastTest, ChangesSinceTheStepAreSeenWithoutAnotherStep) {
+    const std::uint32_t all = host::PhysicsWorld::kAllLayers;
+    struct Case {
+        const char* name;
+        void (*change)(test::TestWorld& world, host::GameObject& near, host::GameObject& holder);
+    } cases[] = {
+        {"its size", [](test::TestWorld&, host::GameObject& near, host::GameObject&) {
+             near.GetComponent<host::BoxCollider>()->size = {1, 7, 1};
+         }},
+        {"its centre", [](test::TestWorld&, host::GameObject& near, host::GameObject&) {
+             near.GetComponent<host::BoxCollider>()->center = {0, 3, 0};
+         }},
+        {"its parent's place", [](test::TestWorld& world, host::GameObject& near, host::GameObject& holder) {
+             near.transform().SetParent(&holder.transform());
+             // A step sees it under the holder; then only the holder moves.
+             world.Step(1, 0.02f);
+             holder.transform().SetPosition({0, 3, 0});
+         }},
+        {"its parent", [](test::TestWorld&, host::GameObject& near, host::GameObject& holder) {
+             holder.transform().SetPosition({0, 3, 0});
+             near.transform().SetParent(&holder.transform(), false);
+             near.transform().SetLocalPosition({5, 0, 0});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host::GameObject& near = *world.scene.Find("Near");
+        host::GameObject& holder = world.Create("Holder");
+        ASSERT_EQ(Hit({0, 3, 0}, {1, 0, 0}, 100, all, true), "");
+        c.change(world, near, holder);
+        EXPECT_EQ(Hit({0, 3, 0}, {1, 0, 0}, 100, all, true), "Near");
+        EXPECT_EQ(physics().RaycastAll({0, 3, 0}, {1, 0, 0}).size(), 1u);
+        // Put back for the next case, and stepped: the step's shape serves again.
+        near.transform().SetParent(nullptr);
+        near.transform().SetPosition({5, 0, 0});
+        near.GetComponent<host::BoxCollider>()->size = {1, 1, 1};
+        near.GetComponent<host::BoxCollider>()->center = {0, 0, 0};
+        host::DestroyImmediate(holder);
+        world.Step(1, 0.02f);
+        EXPECT_EQ(Hit({0, 3, 0}, {1, 0, 0}, 100, all, true), "");
+        EXPECT_EQ(Hit({0, 0, 0}, {1, 0, 0}, 100, all, true), "Near");
+    }
+}
+
+}  // namespace
