@@ -57,6 +57,10 @@ int main(int argc, char** argv) {
                    "How a window draws: software (a streaming texture a frame), gpu, or auto (software when the GL "
                    "driver rasterises in software)")
         ->transform(CLI::CheckedTransformer(renderers, CLI::ignore_case));
+    cli.add_option("--record", options.recordFile,
+                   "Write the run (seed, frame times, every input event) to this replay file when it ends");
+    cli.add_option("--replay", options.replayFile,
+                   "Play a replay file exactly as it was recorded (same build and content, from the same saves)");
     bool autoplay = false;
     cli.add_flag("--autoplay", autoplay, "A bot plays: through the start screen and the map into the next level");
     bool autoplayPath = false;
@@ -95,6 +99,11 @@ int main(int argc, char** argv) {
         }
         options.width = w;
         options.height = h;
+    }
+
+    if (!options.replayFile.empty() && (autoplay || autoplayPath)) {
+        std::fprintf(stderr, "--replay plays the recorded input: a bot cannot play as well\n");
+        return 2;
     }
 
     if (!ContentReady(host::Content::DefaultDirectory())) return 1;

@@ -60,6 +60,12 @@ void Input::BeginFrame() {
     for (KeyState& k : keys_) k.down = k.up = false;
 
     for (const RawEvent& e : applying_) {
+        if (observer_) {
+            if (e.isKey)
+                observer_->Key(e.key.data(), e.down);
+            else
+                observer_->Pointer(e.id, e.phase, e.position);
+        }
         if (e.isKey)
             ApplyKey(e);
         else

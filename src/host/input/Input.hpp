@@ -38,6 +38,15 @@ struct Touch {
 // Pointer 0 is the primary pointer: the mouse, or the first finger.
 class Input : public EngineModule {
 public:
+    // Hears every raw event as BeginFrame applies it, whoever pushed it (a window, a script,
+    // a bot): a recording of a run is made from these.
+    class Observer {
+    public:
+        virtual ~Observer() = default;
+        virtual void Pointer(int id, PointerPhase phase, glm::vec2 position) = 0;
+        virtual void Key(std::string_view name, bool down) = 0;
+    };
+
     static constexpr int kOrder = -100;
     static constexpr std::size_t kKeyNameCapacity = 23;
     // Pointers followed at once (ten fingers); a new pointer beyond them is ignored until one
@@ -52,6 +61,8 @@ public:
     // are such as "Escape", "Back", "Space", "F12". A negative pointer id is ignored.
     void PushPointer(int id, PointerPhase phase, glm::vec2 position);
     void PushKey(std::string_view name, bool down);
+    // At most one observer; nullptr removes it.
+    void SetObserver(Observer* observer) { observer_ = observer; }
 
     // Pointers known so far (held, just released, or hovering like a mouse).
     const std::vector<PointerState>& pointers() const { return pointers_; }
@@ -108,6 +119,7 @@ private:
     std::vector<Touch> touches_;
     std::vector<KeyState> keys_;
     bool tooManyPointersLogged_ = false;
+    Observer* observer_ = nullptr;
 };
 
 }  // namespace host

@@ -35,6 +35,7 @@ public:
         std::string version = "1.0";
         std::string systemLocale;  // empty: TableLocalization::SystemLocale()
         DurableWrite afterDurableWrite;  // told of each completed change of the saves (see DurableWrite)
+        const Clock* clock = nullptr;    // the wall clock; nullptr: the system's (a replay brings its own)
     };
     // File names inside the data folder.
     static constexpr const char* kStoreFile = "store.db";
