@@ -92,7 +92,8 @@ LevelBalance::Run LevelBalance::Play(int level, unsigned seed) {
             run.coins = waves->StageCoinCounter;
         }
         if (started >= 0) run.seconds = now - started;
-        if (run.seconds >= kTimeLimit || (started < 0 && now > 60)) break;
+        // The first time the plane is shot down ends the run: its figures are that try's.
+        if (bot.defeats() > 0 || run.seconds >= kTimeLimit || (started < 0 && now > 60)) break;
     }
     run.passed = bot.levelsWon().count(level) > 0 && bot.defeats() == 0;
     return run;

@@ -21,7 +21,7 @@ public:
     struct Run {
         bool passed = false;  // won at the first try, never shot down
         int score = 0, hits = 0, coins = 0;
-        float seconds = 0;  // from the level's start to its end (or the time limit)
+        float seconds = 0;  // from the level's start to its end, the plane's fall or the time limit
     };
     struct Line {
         int level = 0, runs = 0, passes = 0;
