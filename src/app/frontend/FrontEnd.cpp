@@ -137,6 +137,7 @@ bool FrontEnd::Start(std::string& error) {
     if (!lockNote.empty()) engine_->log().Warning("Data folder: {}", lockNote);
     host::Platform::LocalOptions local;
     local.dataFolder = dataFolder_;
+    local.cloudFolder = options_.cloudDir;
     local.afterDurableWrite = options_.afterDurableWrite;
     if (!PrepareReplay(error)) return false;
     if (replayClock_) local.clock = &*replayClock_;

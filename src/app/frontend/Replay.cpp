@@ -271,6 +271,8 @@ std::map<std::string, std::string> Replay::HashFiles(const std::filesystem::path
 
 std::string Replay::HashDataFolder(const std::filesystem::path& folder) {
     // The saves a run starts from; the lock, images, screenshots and logs do not change play.
+    // (The cloud folder's name is the platform's kCloudFolder; a cloud folder chosen elsewhere
+    // is not looked at.)
     static constexpr const char* kSaves[] = {"store.db", "store.db-wal", "preferences.json"};
     Fnv fnv;
     bool any = false;
@@ -279,6 +281,12 @@ std::string Replay::HashDataFolder(const std::filesystem::path& folder) {
         if (!std::filesystem::is_regular_file(folder / name, ec)) continue;
         fnv.Add(name);
         any = HashFile(folder / name, fnv) || any;
+    }
+    // Saved games kept in the data folder's cloud folder are merged into the progress too.
+    for (const auto& [name, hash] : HashFiles(folder / "cloud")) {
+        fnv.Add("cloud/" + name);
+        fnv.Add(hash);
+        any = true;
     }
     return any ? fnv.Hex() : "fresh";
 }
