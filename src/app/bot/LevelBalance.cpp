@@ -21,12 +21,12 @@ namespace app {
 
 namespace {
 
-// Before level N (row N; later levels take the last row). A player earns about one purchase
-// a level from the coins of a passed level and spreads them over the tracks.
+// Before level N (row N; later levels take the last row). The tutorial gives one items level;
+// after it a player earns about one purchase a level and spreads them over the tracks.
 constexpr LevelBalance::Owned kOwned[] = {
     {0, 0, 0, 0, 0},  // the tutorial
-    {0, 0, 0, 0, 0}, {1, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, {2, 1, 0, 1, 0}, {2, 1, 1, 1, 0},
-    {3, 2, 1, 1, 0}, {3, 2, 1, 1, 1}, {4, 2, 1, 2, 1}, {4, 3, 2, 2, 1}, {5, 3, 2, 2, 1},
+    {0, 0, 0, 0, 1}, {1, 0, 0, 0, 1}, {1, 1, 0, 0, 1}, {2, 1, 0, 1, 1}, {2, 1, 1, 1, 1},
+    {3, 2, 1, 1, 1}, {3, 2, 1, 1, 2}, {4, 2, 1, 2, 2}, {4, 3, 2, 2, 2}, {5, 3, 2, 2, 2},
 };
 constexpr int kOwnedRows = static_cast<int>(sizeof kOwned / sizeof kOwned[0]);
 
@@ -72,7 +72,7 @@ LevelBalance::Run LevelBalance::Play(int level, unsigned seed) {
     Buy(*store, "FirU", "FirUF", owned.fireRate, 20, kFireRateStep);
     Buy(*store, "CriU", "CriUF", owned.critical, 8, 8);
     Buy(*store, "MagU", "MagUF", owned.magnet, 50, kMagnetStep);
-    Buy(*store, "IteU", "IteUF", owned.shields, 30, kShieldStep);
+    Buy(*store, "IteU", "IteUF", owned.items, 30, kItemsStep);
     engine.Get<host::Platform>().Install(std::move(store));
     Run run;
     if (!engine.Get<host::SceneLoader>().LoadScene(1)) return run;
@@ -128,11 +128,11 @@ std::string LevelBalance::Format(const Line& line) {
 }
 
 std::string LevelBalance::OwnedTable() {
-    std::string out = "| before level | cannon | fire rate | critical | magnet | shields |\n|---|---|---|---|---|---|\n";
+    std::string out = "| before level | cannon | fire rate | critical | magnet | items |\n|---|---|---|---|---|---|\n";
     for (int level = 0; level < kOwnedRows; ++level) {
         const Owned o = kOwned[level];
         out += fmt::format("| {}{} | {} | {} | {} | {} | {} |\n", level, level + 1 == kOwnedRows ? " and later" : "",
-                           o.cannon, o.fireRate, o.critical, o.magnet, o.shields);
+                           o.cannon, o.fireRate, o.critical, o.magnet, o.items);
     }
     return out;
 }

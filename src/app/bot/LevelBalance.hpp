@@ -10,12 +10,13 @@ namespace app {
 // from or written to a data folder.
 class LevelBalance {
 public:
-    // Upgrade levels bought before a level: cannon, fire rate, critical, magnet, shields.
+    // Upgrade levels owned before a level: cannon, fire rate, critical, magnet, items (how often
+    // coin bundles fly in; the tutorial gives the first one).
     struct Owned {
-        int cannon = 0, fireRate = 0, critical = 0, magnet = 0, shields = 0;
+        int cannon = 0, fireRate = 0, critical = 0, magnet = 0, items = 0;
     };
     // What one purchase adds to a track's value (critical: 8, as the upgrade itself adds).
-    static constexpr float kCannonStep = 10, kFireRateStep = 5, kMagnetStep = 10, kShieldStep = 10;
+    static constexpr float kCannonStep = 10, kFireRateStep = 5, kMagnetStep = 10, kItemsStep = 10;
     static constexpr float kTimeLimit = 180;  // seconds of play before a run counts as failed
 
     struct Run {

@@ -20,17 +20,18 @@ TEST(LevelBalance, ALineShowsThePassRateAndTheMedians) {
 
 TEST(LevelBalance, UpgradesOnlyGrowFromLevelToLevelAndLaterLevelsKeepTheLastRow) {
     app::LevelBalance::Owned before = app::LevelBalance::OwnedBefore(0);
-    EXPECT_EQ(before.cannon + before.fireRate + before.critical + before.magnet + before.shields, 0) << "a new player";
+    EXPECT_EQ(before.cannon + before.fireRate + before.critical + before.magnet + before.items, 0) << "a new player";
     for (int level = 1; level <= 40; ++level) {
         const app::LevelBalance::Owned o = app::LevelBalance::OwnedBefore(level);
         EXPECT_GE(o.cannon, before.cannon) << level;
         EXPECT_GE(o.fireRate, before.fireRate) << level;
         EXPECT_GE(o.critical, before.critical) << level;
         EXPECT_GE(o.magnet, before.magnet) << level;
-        EXPECT_GE(o.shields, before.shields) << level;
+        EXPECT_GE(o.items, before.items) << level;
         before = o;
     }
     EXPECT_GT(app::LevelBalance::OwnedBefore(40).cannon, 0);
+    EXPECT_EQ(app::LevelBalance::OwnedBefore(1).items, 1) << "the tutorial's free upgrade";
     EXPECT_NE(app::LevelBalance::OwnedTable().find("| 10 and later |"), std::string::npos);
 }
 
