@@ -1,6 +1,7 @@
 // The skyrush program: the game in a portrait window, or headless for tests, benchmarks and
 // screenshots.
 #include "app/bot/AutoPlayer.hpp"
+#include "app/bot/LevelBalance.hpp"
 #include "app/bot/PathAutoPlayer.hpp"
 #include "app/frontend/ContentCheck.hpp"
 #include "app/frontend/FrontEnd.hpp"
@@ -86,6 +87,10 @@ int main(int argc, char** argv) {
                    "How a window draws: software (a streaming texture a frame), gpu, or auto (software when the GL "
                    "driver rasterises in software)")
         ->transform(CLI::CheckedTransformer(renderers, CLI::ignore_case));
+    cli.add_option("--record", options.recordFile,
+                   "Write the run (seed, frame times, every input event) to this replay file when it ends");
+    cli.add_option("--replay", options.replayFile,
+                   "Play a replay file exactly as it was recorded (same build and content, from the same saves)");
     bool autoplay = false;
     cli.add_flag("--autoplay", autoplay, "A bot plays: through the start screen and the map into the next level");
     bool autoplayKeys = false, autoplayPad = false;
@@ -94,6 +99,15 @@ int main(int argc, char** argv) {
     bool autoplayPath = false;
     cli.add_flag("--autoplay-tilepath", autoplayPath,
                  "A bot opens the tile-path mode from the start screen and rolls along the path to its end");
+    std::string balanceLevel;
+    cli.add_option("--level", balanceLevel,
+                   "With --headless --autoplay: the balance figures of level N (or all), from fresh saves (see "
+                   "docs/balance.md)");
+    int balanceRuns = 6;
+    cli.add_option("--runs", balanceRuns, "Runs of each level for --level, with the seeds 1 to K (default 6)")
+        ->check(CLI::Range(1, 1000));
+    bool balanceTable = false;
+    cli.add_flag("--balance-table", balanceTable, "Print the table of upgrades owned before each level, then exit");
     std::string logLevel = "info";
     cli.add_option("--log-level", logLevel, "Least important log lines shown: error, warning, info (default) or debug")
         ->check(CLI::IsMember({"error", "warning", "info", "debug"}));
@@ -120,6 +134,34 @@ int main(int argc, char** argv) {
                                                                  : std::filesystem::path(formatDir));
     if (*validate) return Validate(validateDir.empty() ? host::Content::DefaultDirectory() : std::filesystem::path(validateDir));
 
+    if (balanceTable) {
+        std::printf("%s", app::LevelBalance::OwnedTable().c_str());
+        return 0;
+    }
+    if (!balanceLevel.empty()) {
+        if (!options.headless || !autoplay) {
+            std::fprintf(stderr, "--level is the balance command: it needs --headless --autoplay\n");
+            return 2;
+        }
+        if (!ContentReady(host::Content::DefaultDirectory())) return 1;
+        const int count = app::LevelBalance::LevelCount();
+        int first = 0, last = count - 1;
+        if (balanceLevel != "all") {
+            char extra = 0;
+            if (std::sscanf(balanceLevel.c_str(), "%d%c", &first, &extra) != 1 || first < 0 || first >= count) {
+                std::fprintf(stderr, "--level: '%s' is not all nor a level from 0 to %d\n",
+                             host::PrintableText(balanceLevel, 64).c_str(), count - 1);
+                return 2;
+            }
+            last = first;
+        }
+        for (int level = first; level <= last; ++level) {
+            std::printf("%s\n", app::LevelBalance::Format(app::LevelBalance::Measure(level, balanceRuns)).c_str());
+            std::fflush(stdout);
+        }
+        return 0;
+    }
+
     if (!size.empty()) {
         int w = 0, h = 0;
         char x = 0, extra = 0;
@@ -133,6 +175,11 @@ int main(int argc, char** argv) {
         options.height = h;
     }
     if (layoutReport) return LayoutReport(size.empty() ? 0 : options.width, options.height);
+
+    if (!options.replayFile.empty() && (autoplay || autoplayPath)) {
+        std::fprintf(stderr, "--replay plays the recorded input: a bot cannot play as well\n");
+        return 2;
+    }
 
     if (!ContentReady(host::Content::DefaultDirectory())) return 1;
 

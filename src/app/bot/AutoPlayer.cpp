@@ -144,11 +144,16 @@ bool AutoPlayer::HandleScreens() {
     }
     if (const game::ContinuePopup* offer = ui->EndlessContinuePopup; offer && Shown(&offer->gameObject())) {
         // The revive offer: watch the video when there is one, else try again.
+        if (!offerSeen_) {
+            offerSeen_ = true;
+            ++defeats_;
+        }
         if (Shown(offer->ContinueObj)) TapOn(Child(offer->ContinueObj, "Video"));
         else if (Shown(offer->TutorialContinue)) TapOn(offer->TutorialContinue);
         else if (Shown(offer->Gameover)) TapOn(Child(offer->Gameover, "Retry"));
         return true;
     }
+    offerSeen_ = false;
     if (Shown(ui->VictoryPopUp)) {
         if (!victorySeen_) {
             victorySeen_ = true;

@@ -72,6 +72,8 @@ public:
     // Levels the bot has seen won during this run.
     const std::set<int>& levelsWon() const { return levelsWon_; }
     int victories() const { return victories_; }
+    // Times the plane was shot down (the revive offer came up) during this run.
+    int defeats() const { return defeats_; }
     float lane() const { return lane_; }
 
 private:
@@ -120,6 +122,8 @@ private:
     float lane_ = 0;
     bool victorySeen_ = false;
     int victories_ = 0;
+    bool offerSeen_ = false;
+    int defeats_ = 0;
     std::set<int> levelsWon_;
     std::vector<Threat> threats_;
     std::vector<Seen> seen_;

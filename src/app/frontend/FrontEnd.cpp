@@ -12,6 +12,7 @@
 #include "host/platform/DataFolder.hpp"
 #include "host/platform/DataFolderLock.hpp"
 #include "host/platform/Platform.hpp"
+#include "host/platform/SystemClock.hpp"
 #include "host/render/CameraRegistry.hpp"
 #include "host/render/RenderSettings.hpp"
 #include "host/render/RendererRegistry.hpp"
@@ -56,6 +57,15 @@ private:
     host::Input& input_;
 };
 
+// Where a window's input goes while a replay plays: the recording alone drives the game.
+class IgnoredInput : public InputTarget {
+public:
+    void Pointer(int, PointerAction, glm::vec2) override {}
+    void Key(std::string_view, bool) override {}
+    void Axis(std::string_view, float) override {}
+    void GamepadRemoved() override {}
+};
+
 FrontEnd::FrontEnd(FrontEndOptions options) : options_(std::move(options)) {}
 
 FrontEnd::~FrontEnd() {
@@ -67,6 +77,24 @@ FrontEnd::~FrontEnd() {
 }
 
 bool FrontEnd::Start(std::string& error) {
+    if (!options_.replayFile.empty()) {
+        if (!options_.recordFile.empty() || !options_.inputFile.empty()) {
+            error = "--replay plays the recorded input: it takes neither --input nor --record";
+            return false;
+        }
+        replay_.emplace();
+        if (!Replay::Load(options_.replayFile, *replay_, error)) return false;
+        const std::string mismatch = replay_->Mismatch(Replay::BuildHash(), Replay::HashFiles(host::Content::DefaultDirectory()));
+        if (!mismatch.empty()) {
+            error = fmt::format("cannot replay {}: {}", options_.replayFile, mismatch);
+            return false;
+        }
+        playingReplay_ = true;
+        options_.seed = replay_->seed;
+        options_.width = replay_->width;
+        options_.height = replay_->height;
+        options_.frames = replay_->frames;
+    }
     if (options_.headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -126,6 +154,8 @@ bool FrontEnd::Start(std::string& error) {
     local.dataFolder = dataFolder_;
     local.cloudFolder = options_.cloudDir;
     local.afterDurableWrite = options_.afterDurableWrite;
+    if (!PrepareReplay(error)) return false;
+    if (replayClock_) local.clock = &*replayClock_;
     engine_->Get<host::Platform>().UseLocalServices(local);
     // The player's key and gamepad bindings, from the settings file in the data folder.
     engine_->Get<game::Controls>().LoadSettings(std::filesystem::path(dataFolder_) / game::Controls::kSettingsFile,
@@ -142,6 +172,45 @@ bool FrontEnd::Start(std::string& error) {
         DemoScene::Build(*engine_);
     }
     return true;
+}
+
+// A recorded or replayed run starts from the recorded saves and runs on the recorded clock;
+// a recording also takes down what the run is made of.
+bool FrontEnd::PrepareReplay(std::string& error) {
+    if (playingReplay_) {
+        const std::string data = Replay::HashDataFolder(dataFolder_);
+        if (data != replay_->data) {
+            error = replay_->data == "fresh"
+                        ? fmt::format("cannot replay {}: it starts from a fresh data folder and {} holds saves "
+                                      "(give an empty --data-dir)",
+                                      options_.replayFile, dataFolder_)
+                        : fmt::format("cannot replay {}: the saves in {} are not the ones the run started from",
+                                      options_.replayFile, dataFolder_);
+            return false;
+        }
+    } else if (!options_.recordFile.empty()) {
+        replay_.emplace();
+        replay_->build = Replay::BuildHash();
+        replay_->seed = options_.seed;
+        replay_->width = options_.width;
+        replay_->height = options_.height;
+        host::SystemClock wall;
+        replay_->clockTicks = wall.UtcNowTicks();
+        replay_->clockOffset = wall.UtcOffsetTicks(replay_->clockTicks);
+        replay_->data = Replay::HashDataFolder(dataFolder_);
+        replay_->files = Replay::HashFiles(host::Content::DefaultDirectory());
+        recorder_.emplace(*replay_);
+        engine_->Get<host::Input>().SetObserver(&*recorder_);
+    } else {
+        return true;
+    }
+    replayClock_.emplace(replay_->clockTicks, replay_->clockOffset, engine_->time());
+    return true;
+}
+
+void FrontEnd::SendPause(bool paused) {
+    if (recorder_) recorder_->Pause(framesRun_, paused);
+    engine_->SendApplicationPause(paused);
 }
 
 void FrontEnd::DrawNow() {
@@ -176,11 +245,17 @@ void FrontEnd::HandleEvents() {
     SdlInput::Screen screen{static_cast<float>(target_->width()), static_cast<float>(target_->height()),
                             target_->pixelScaleX(), target_->pixelScaleY()};
     SDL_Event event;
+    IgnoredInput ignored;
+    InputTarget& target = playingReplay_ ? static_cast<InputTarget&>(ignored) : *input_;
     while (SDL_PollEvent(&event)) {
-        switch (sdlInput_.Handle(event, screen, *input_)) {
+        switch (sdlInput_.Handle(event, screen, target)) {
             case SdlInput::Signal::Quit: quit_ = true; break;
-            case SdlInput::Signal::Pause: engine_->SendApplicationPause(true); break;
-            case SdlInput::Signal::Resume: engine_->SendApplicationPause(false); break;
+            case SdlInput::Signal::Pause:
+                if (!playingReplay_) SendPause(true);
+                break;
+            case SdlInput::Signal::Resume:
+                if (!playingReplay_) SendPause(false);
+                break;
             case SdlInput::Signal::Screenshot: {
                 std::time_t now = std::time(nullptr);
                 char stamp[32];
@@ -204,6 +279,22 @@ void FrontEnd::StepFrame(float frameTime) {
         SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(target_->window()), &dpi, nullptr, nullptr) == 0 && dpi > 0)
         screen.dpi = dpi * target_->pixelScaleX();
     if (script_) script_->Play(framesRun_, static_cast<float>(screen.height), *input_);
+    if (playingReplay_) {
+        // The recording's own frame time and events, so the run cannot drift from it.
+        frameTime = replay_->FrameTimeAt(framesRun_);
+        auto& input = engine_->Get<host::Input>();
+        const auto& events = replay_->events;
+        for (; nextReplayEvent_ < events.size() && events[nextReplayEvent_].frame <= framesRun_; ++nextReplayEvent_) {
+            const Replay::Event& e = events[nextReplayEvent_];
+            if (e.frame < framesRun_) continue;
+            switch (e.kind) {
+                case Replay::Kind::Pointer: input.PushPointer(e.pointer, e.phase, e.position); break;
+                case Replay::Kind::Key: input.PushKey(e.key, e.down); break;
+                case Replay::Kind::Pause: engine_->SendApplicationPause(e.down); break;
+            }
+        }
+    }
+    if (recorder_) recorder_->BeginFrame(framesRun_, frameTime);
     engine_->Step(frameTime);
     target_->Present();
     ++framesRun_;
@@ -241,6 +332,11 @@ void FrontEnd::Run() {
         DrawNow();
     }
     engine_->SendApplicationQuit();
+    if (recorder_) {
+        recorder_->EndRun(framesRun_);
+        std::string error;
+        if (!replay_->Save(options_.recordFile, error)) failure_ = "replay not written: " + error;
+    }
     wallSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -257,7 +353,7 @@ void FrontEnd::RunOneFrame() {
 void FrontEnd::PauseNow(bool paused) {
     if (sdlInput_.paused() == paused) return;
     sdlInput_.SetPaused(paused);
-    engine_->SendApplicationPause(paused);
+    SendPause(paused);
 }
 
 void FrontEnd::QuitNow() {

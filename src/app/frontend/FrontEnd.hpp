@@ -2,6 +2,7 @@
 #include "app/render/DrawTarget.hpp"
 #include "app/render/GlyphAtlas.hpp"
 #include "app/frontend/InputScript.hpp"
+#include "app/frontend/Replay.hpp"
 #include "app/render/Renderer.hpp"
 #include "app/frontend/SdlAudio.hpp"
 #include "app/frontend/SdlInput.hpp"
@@ -38,6 +39,8 @@ struct FrontEndOptions {
     bool drawEveryFrame = false;  // headless: draw each frame as a window would (benchmarks)
     bool canvas = false;  // the browser's canvas instead of a window (the web build)
     host::DurableWrite afterDurableWrite;  // told of each completed change of the saves
+    std::string recordFile;  // the run is written here as a replay when it ends
+    std::string replayFile;  // the run is this replay's: its seed, size, frames, times and events
 };
 
 // The program around the engine: a window (or the headless surface), the frame loop, input
@@ -85,6 +88,8 @@ private:
     void DrawNow();
     bool WriteScreenshot(const std::string& path, std::string& error);
     void HandleEvents();
+    void SendPause(bool paused);
+    bool PrepareReplay(std::string& error);
 
     FrontEndOptions options_;
     std::unique_ptr<host::Engine> engine_;
@@ -98,6 +103,11 @@ private:
     std::string dataFolder_;
     host::DataFolderLock folderLock_;  // held while this game runs on the data folder
     std::optional<InputScript> script_;
+    std::optional<Replay> replay_;     // being recorded or played
+    bool playingReplay_ = false;
+    std::size_t nextReplayEvent_ = 0;
+    std::optional<ReplayRecorder> recorder_;
+    std::optional<ReplayClock> replayClock_;
     std::string pendingScreenshot_;  // written by the next draw
     bool finalScreenshotWritten_ = false;
     std::string failure_;

@@ -83,6 +83,14 @@ void Input::BeginFrame() {
     pointerEvents_ = false;
 
     for (const RawEvent& e : applying_) {
+        if (observer_) {
+            switch (e.kind) {
+                case RawKind::Pointer: observer_->Pointer(e.id, e.phase, e.position); break;
+                case RawKind::Key: observer_->Key(e.key.data(), e.down); break;
+                case RawKind::Axis: observer_->Axis(e.key.data(), e.value); break;
+                case RawKind::GamepadRemoved: observer_->GamepadRemoved(); break;
+            }
+        }
         switch (e.kind) {
             case RawKind::Pointer:
                 ApplyPointer(e);

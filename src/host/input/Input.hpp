@@ -38,6 +38,17 @@ struct Touch {
 // Pointer 0 is the primary pointer: the mouse, or the first finger.
 class Input : public EngineModule {
 public:
+    // Hears every raw event as BeginFrame applies it, whoever pushed it (a window, a script,
+    // a bot): a recording of a run is made from these.
+    class Observer {
+    public:
+        virtual ~Observer() = default;
+        virtual void Pointer(int id, PointerPhase phase, glm::vec2 position) = 0;
+        virtual void Key(std::string_view name, bool down) = 0;
+        virtual void Axis(std::string_view name, float value) {}
+        virtual void GamepadRemoved() {}
+    };
+
     static constexpr int kOrder = -100;
     static constexpr std::size_t kKeyNameCapacity = 23;
     // Pointers followed at once (ten fingers); a new pointer beyond them is ignored until one
@@ -58,6 +69,8 @@ public:
     void PushAxis(std::string_view name, float value);
     void PushGamepadRemoved();
     static constexpr std::string_view kGamepadPrefix = "Pad ";
+    // At most one observer; nullptr removes it.
+    void SetObserver(Observer* observer) { observer_ = observer; }
 
     // Pointers known so far (held, just released, or hovering like a mouse).
     const std::vector<PointerState>& pointers() const { return pointers_; }
@@ -134,6 +147,7 @@ private:
     bool pointerEvents_ = false;
     std::vector<std::string> backKeys_{"Escape", "Back"};
     bool tooManyPointersLogged_ = false;
+    Observer* observer_ = nullptr;
 };
 
 }  // namespace host

@@ -60,7 +60,7 @@ void Platform::UseLocalServices(const LocalOptions& options) {
     DataFolder::Ensure(folder, log);
     localization_.reset();
     store_.reset();
-    UseClock(systemClock_);
+    UseClock(options.clock ? *options.clock : systemClock_);
     store_ = std::make_unique<SqliteKeyValueStore>(folder / kStoreFile, *clock_, log, options.afterDurableWrite);
     imageCache_ = std::make_unique<FileImageCache>(folder / kImageFolder, log);
     preferences_ = std::make_unique<JsonPreferencesStore>(folder / kPreferencesFile, *clock_, log,

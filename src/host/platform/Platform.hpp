@@ -37,6 +37,7 @@ public:
         std::string version = "1.0";
         std::string systemLocale;  // empty: TableLocalization::SystemLocale()
         DurableWrite afterDurableWrite;  // told of each completed change of the saves (see DurableWrite)
+        const Clock* clock = nullptr;    // the wall clock; nullptr: the system's (a replay brings its own)
         // Where the saved games are kept. Empty: the preference kCloudFolderPreference when
         // set (a relative one lies inside the data folder), else kCloudFolder in the data
         // folder, created when missing. A chosen folder is never created: while it is missing
