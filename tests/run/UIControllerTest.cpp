@@ -347,8 +347,13 @@ TEST(UIControllerBackKey, PopUpsCloseTopmostFirstThenTheList) {
     world.Run(0.5f);
     EXPECT_EQ(world.Find<game::PauseScreen>(), nullptr);
 
-    // No pop-up is left: the plane selector, then the quit dialog.
+    // No pop-up is left: the plane selector, then the quit dialog. The selector closes over
+    // 0.4 s, and a press while it is closing does not reach the quit dialog behind it.
     world.PressBack();
+    EXPECT_TRUE(planes.gameObject().activeSelf());
+    world.PressBack();
+    EXPECT_FALSE(world.Shown(world.ui->QuitPopUp));
+    world.Run(0.45f);
     EXPECT_FALSE(planes.gameObject().activeSelf());
     EXPECT_FALSE(world.Shown(world.ui->QuitPopUp));
     EXPECT_TRUE(world.ui->Paused());  // the map stays paused

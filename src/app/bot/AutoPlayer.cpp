@@ -57,7 +57,7 @@ bool Centre(const host::GameObject& go, glm::vec2& out) {
     return true;
 }
 
-constexpr float kPlaneRadius = 1.35f;     // the plane's body with a margin
+constexpr float kPlaneRadius = 1.3f;     // the plane's body with a margin
 constexpr float kBodyHalfSize = 1.0f;    // an enemy body's half extent
 constexpr float kRammerHalfSize = 1.2f;
 constexpr float kLookBehind = 30;       // how far behind the plane a body coming back is watched
