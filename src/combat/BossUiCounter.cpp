@@ -93,16 +93,26 @@ void BossUiCounter::FillContinueTexts() {
     const WaveController* waves = WaveController::Instance;
     const int level = SaveGame::Instance ? SaveGame::Instance->CurrentLevel : 0;
     const WaveLevel* current = waves ? waves->CurrentLevel() : nullptr;
-    if (CurrentLevel) CurrentLevel->SetText(level == 0 || !current ? std::string() : current->Name);
-    if (!TargetLevel || !waves) return;
     host::Localization& localization = engine().Get<host::Platform>().localization();
+    if (CurrentLevel) CurrentLevel->SetText(level == 0 || !current ? std::string() : localization.Translate(current->Name));
+    if (!TargetLevel || !waves) return;
     const auto next = static_cast<std::size_t>(std::max(level + 1, 0));
     if (next < waves->Levels.size()) {
         const WaveLevel& target = waves->Levels[next];
-        TargetLevel->SetText(target.IsBoss ? localization.Translate("BOSS") : target.Name);
+        TargetLevel->SetText(localization.Translate(target.IsBoss ? std::string_view("BOSS") : target.Name));
     } else {
         TargetLevel->SetText(localization.Translate("END"));
     }
+}
+
+const std::string& BossUiCounter::LevelName(const WaveLevel* level) {
+    host::Localization& localization = engine().Get<host::Platform>().localization();
+    if (level != namedLevel_ || localization.CurrentLanguage() != nameLanguage_) {
+        namedLevel_ = level;
+        nameLanguage_ = localization.CurrentLanguage();
+        levelName_ = level ? localization.Translate(level->Name) : std::string();
+    }
+    return levelName_;
 }
 
 void BossUiCounter::WhilePlaying() {
@@ -116,8 +126,7 @@ void BossUiCounter::WhilePlaying() {
     if (time().frameCount() % kRefreshFrames != 0) return;
     const WaveController* waves = WaveController::Instance;
     if (!waves) return;
-    const WaveLevel* level = waves->CurrentLevel();
-    const std::string& name = level ? level->Name : std::string();
+    const std::string& name = LevelName(waves->CurrentLevel());
 
     if (BossNumberText) {
         host::GameObject* bar = FillImage ? ParentOf(FillImage) : nullptr;

@@ -11,6 +11,8 @@ class Transform;
 
 namespace game {
 
+struct WaveLevel;
+
 // The level progress meter at the top of the in-game layout: a bar from the level's start
 // distance to its end, the marker of the distance flown with its number, the mark of the next
 // plane, the level's name and, during a boss fight, the boss's name in place of the bar. While
@@ -51,12 +53,18 @@ public:
     bool pausing() const { return pausing_; }
 
 private:
+    const std::string& LevelName(const WaveLevel* level);
     void WhilePaused();
     void WhilePlaying();
     void FillContinueTexts();
     host::GameObject* Marker() const;
 
     int targetValue_ = 0;
+    // The level's name in the player's language, translated when the level or the language
+    // changes rather than at every refresh.
+    const WaveLevel* namedLevel_ = nullptr;
+    std::string nameLanguage_;
+    std::string levelName_;
     bool pausing_ = false;
     float blinkTimer_ = 0;
 };

@@ -38,6 +38,7 @@
 #include "run/ContentLoader.hpp"
 #include "run/Controls.hpp"
 #include "run/LoadingScreen.hpp"
+#include "run/Localize.hpp"
 #include "screens/ContinuePopup.hpp"
 #include "screens/End.hpp"
 #include "screens/PauseScreen.hpp"
@@ -152,8 +153,13 @@ void UIController::Awake() {
 
 void UIController::FitTallScreen() {
     const host::Screen& screen = engine().Get<host::Screen>();
-    if (screen.width <= 0 || static_cast<float>(screen.height) / static_cast<float>(screen.width) <= kTallScreenRatio)
+    if (screen.width <= 0) return;
+    const float ratio = static_cast<float>(screen.height) / static_cast<float>(screen.width);
+    if (ratio < kWideScreenRatio) {
+        if (host::CanvasScaler* scaler = GetComponent<host::CanvasScaler>()) scaler->MatchWidthOrHeight = kWideScreenMatch;
         return;
+    }
+    if (ratio <= kTallScreenRatio) return;
     ShiftDown(IngameLayout, kTallScreenShift);
     ShiftDown(MapScreen, kTallScreenShift);
     if (host::CanvasScaler* scaler = GetComponent<host::CanvasScaler>()) scaler->MatchWidthOrHeight = kTallScreenMatch;
@@ -444,7 +450,7 @@ host::Sequence UIController::WaitAndStartLevel() {
 
 void UIController::ShowLevelStartInfo() {
     const WaveLevel* level = WaveController::Instance ? WaveController::Instance->CurrentLevel() : nullptr;
-    if (WaveText) WaveText->SetText(level ? std::string_view(level->Name) : std::string_view());
+    if (WaveText) WaveText->SetText(level ? Localize::Translate(engine(), level->Name) : std::string());
     if (WaveAnimator) WaveAnimator->Play("WaveAppearAnim", -1, 0);
 }
 

@@ -32,6 +32,10 @@ public:
     static constexpr float kTallScreenRatio = 2.0f;
     static constexpr float kTallScreenShift = 100.0f;
     static constexpr float kTallScreenMatch = 0.4f;
+    // Below this height / width (tablets) the scaler matches the height: the map's card strip
+    // and the end panel below it need the full reference height.
+    static constexpr float kWideScreenRatio = 1.6f;
+    static constexpr float kWideScreenMatch = 1.0f;
     static constexpr float kSilentDb = -80.0f;
 
     host::Camera* UiCamera = nullptr;
@@ -82,6 +86,9 @@ public:
     bool OpenHangarAfterShop() const { return openHangarAfterShop_; }
     void SetOpenHangarAfterShop(bool on) { openHangarAfterShop_ = on; }
 
+    // The end panel's behaviour on EndPopUp, or null.
+    End* end() const;
+
     void SetHearts(int count);
     void ShowQuitInfo();
     // The start screen's play button: what a tap on the start screen does (for the keyboard
@@ -130,9 +137,9 @@ private:
     host::Sequence OpenVictory();
     host::Sequence WaitAndOpenLevelSelection(float seconds);
 
-    // Tall phones: both layouts move down and the scaler matches more of the width.
+    // Tall phones: both layouts move down and the scaler matches more of the width; tablets:
+    // the scaler matches the height.
     void FitTallScreen();
-    End* end() const;
     void ShowCounters(bool show);
     void ShowPauseButtonByShields();
     void ApplyStoredVolumes();

@@ -39,6 +39,11 @@ public:
     host::AudioSource* BonusAudio = nullptr;
     host::AudioSource* RullutusAudio = nullptr;
     host::AudioSource* ComboAudio = nullptr;
+    // Shown when the matching bonus is paid.
+    host::GameObject* Star1Effect = nullptr;
+    host::GameObject* Star2Effect = nullptr;
+    host::GameObject* Star3Effect = nullptr;
+    host::GameObject* NoHitEffect = nullptr;
 
     // Fireworks in the world behind the screen, shown while the screen is.
     host::GameObject* Fireworks = nullptr;

@@ -16,14 +16,14 @@ namespace {
 
 using test::RunWorld;
 
-TEST(UIControllerLayout, OnlyARatioAboveTwoShiftsTheLayoutsDown) {
+TEST(UIControllerLayout, OnlyARatioAboveTwoShiftsTheLayoutsDownAndTabletsMatchTheHeight) {
     struct Case {
         int width, height;
         float expectedShift;
         float expectedMatch;
     };
-    for (Case c : {Case{1080, 1920, 0, 0.5f}, Case{1080, 2160, 0, 0.5f}, Case{1080, 2161, -100, 0.4f},
-                   Case{1080, 2400, -100, 0.4f}}) {
+    for (Case c : {Case{1200, 1600, 0, 1.0f}, Case{1000, 1600, 0, 0.5f}, Case{1080, 1920, 0, 0.5f},
+                   Case{1080, 2160, 0, 0.5f}, Case{1080, 2161, -100, 0.4f}, Case{1080, 2400, -100, 0.4f}}) {
         RunWorld world(c.width, c.height);
         world.Build();
         for (host::GameObject* layout : {world.ui->IngameLayout, world.ui->MapScreen}) {
@@ -347,8 +347,13 @@ TEST(UIControllerBackKey, PopUpsCloseTopmostFirstThenTheList) {
     world.Run(0.5f);
     EXPECT_EQ(world.Find<game::PauseScreen>(), nullptr);
 
-    // No pop-up is left: the plane selector, then the quit dialog.
+    // No pop-up is left: the plane selector, then the quit dialog. The selector closes over
+    // 0.4 s, and a press while it is closing does not reach the quit dialog behind it.
     world.PressBack();
+    EXPECT_TRUE(planes.gameObject().activeSelf());
+    world.PressBack();
+    EXPECT_FALSE(world.Shown(world.ui->QuitPopUp));
+    world.Run(0.45f);
     EXPECT_FALSE(planes.gameObject().activeSelf());
     EXPECT_FALSE(world.Shown(world.ui->QuitPopUp));
     EXPECT_TRUE(world.ui->Paused());  // the map stays paused

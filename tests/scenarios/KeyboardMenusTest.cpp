@@ -110,21 +110,13 @@ TEST_F(KeyboardMenus, ThePausePopUpAndTheMapInScreenOrder) {
     Press("Return");
     world.Run(0.6f);
     ASSERT_TRUE(Shown("Canvas/MapScreen"));
-    Names map;
-    for (int i = 0; i < 11; ++i) map.push_back("Level" + std::to_string(i));  // three a row
-    for (const char* b : {"Settings", "Shop", "Hangar"}) map.push_back(b);
-    EXPECT_EQ(Order(), map);
-    EXPECT_EQ(Focused(), "Level0");  // the first level without a score
+    // The strip shows one card at a time: its play button, then the end panel below it.
+    EXPECT_EQ(Order(), (Names{"Settings", "PlayButton", "Gun1", "Gun2", "Gun3", "Gun4", "Planes", "Shop"}));
+    EXPECT_EQ(Focused(), "PlayButton");  // the card of the first level without a score
     Press("Down");
-    EXPECT_EQ(Focused(), "Level3");
-    Press("Right");
-    EXPECT_EQ(Focused(), "Level4");
-    Press("Down");
-    EXPECT_EQ(Focused(), "Level7");
+    EXPECT_EQ(Focused(), "Gun1");
     Press("Up");
-    Press("Up");
-    Press("Up");  // past the top row: the bottom one, the nearest across
-    EXPECT_EQ(Focused(), "Hangar");
+    EXPECT_EQ(Focused(), "PlayButton");
     // Back asks whether to quit; the focus goes to staying.
     Press("Escape");
     world.Step();  // the dialog came up after this frame's focus check
@@ -135,7 +127,7 @@ TEST_F(KeyboardMenus, ThePausePopUpAndTheMapInScreenOrder) {
     world.Step();
     EXPECT_FALSE(Shown("Canvas/QuitPopUp"));
     EXPECT_FALSE(world.engine.Get<host::Platform>().app().quitRequested());
-    EXPECT_EQ(Focused(), "Level0");  // back on the map's first choice
+    EXPECT_EQ(Focused(), "PlayButton");  // back on the map's first choice
     // A tap hides the highlight; the mouse and the keys live side by side.
     world.MoveTo({10, 10});
     world.Step();

@@ -25,7 +25,8 @@
 #include "run/TutorialController.hpp"
 #include "run/UIController.hpp"
 #include "screens/ContinuePopup.hpp"
-#include "screens/LevelButton.hpp"
+#include "screens/MapObject.hpp"
+#include "screens/VictoryScreen.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -162,7 +163,9 @@ bool AutoPlayer::HandleScreens() {
         }
         // A tap anywhere skips the counting (keys wait for it); then the close button leads
         // to the map.
-        if (!TapOn(Child(ui->VictoryPopUp, "Panel/ContinueButton")) && hands == Hands::Touch) TapAt(middle);
+        const auto* victory = ui->VictoryPopUp->GetComponent<game::VictoryScreen>();
+        const bool closed = victory && (TapOn(victory->ContinueButton) || TapOn(victory->ContinueButtonBoss));
+        if (!closed && hands == Hands::Touch) TapAt(middle);
         return true;
     }
     if (Shown(ui->StartScreen)) {
@@ -173,52 +176,47 @@ bool AutoPlayer::HandleScreens() {
         return true;
     }
     if (Shown(ui->MapScreen)) {
-        // With keys or a gamepad the tutorial's free shield comes first: wait for its prompt,
-        // then take it (the touch bot's figures, which the star scores follow, go without).
-        const game::TutorialController* tutorial =
-            hands == Hands::Touch ? nullptr : engine_.FindObjectOfType<game::TutorialController>();
-        if (tutorial && (tutorial->state() == 1 || Shown(tutorial->MaskObject))) {
-            TapOn(tutorial->MaskObject);
-            return true;
-        }
+        // The upgrade tutorial's free shield comes first; the map waits for it.
+        const auto* tutorial = engine_.FindObjectOfType<game::TutorialController>();
+        if (tutorial && TapOn(tutorial->MaskObject)) return true;
+        if (game::SaveGame::Instance && game::SaveGame::Instance->TutoActive) return true;
         OpenNextLevel();
         return true;
     }
     return !Shown(ui->IngameLayout);
 }
 
-// The next level is the lowest one on the map that is neither won in this run nor recorded
-// with a score; when its card lies beyond the screen the list is swiped toward it.
+// The next level is the lowest open one on the map that is neither won in this run nor
+// recorded with a score. When its card is in the middle its play button is tapped; otherwise
+// the strip is dragged by the card's distance from the middle and let go, so it snaps to it.
 bool AutoPlayer::OpenNextLevel() {
     if (tapCooldown_ > 0) return false;
     const game::WaveController* waves = game::WaveController::Instance;
-    const game::LevelButton* next = nullptr;
-    for (const game::LevelButton* button : engine_.FindObjectsOfType<game::LevelButton>()) {
-        const int level = button->Level;
-        if (levelsWon_.count(level)) continue;
+    const game::MapObject* next = nullptr;
+    for (const game::MapObject* card : engine_.FindObjectsOfType<game::MapObject>()) {
+        const int level = card->index;
+        if (level < 0 || card->locked() || levelsWon_.count(level)) continue;
         if (waves) {
             const auto* details = waves->GetLevelDetails(level);
             if (details && details->LevelScore > 0) continue;
         }
-        if (!next || level < next->Level) next = button;
+        if (!next || level < next->index) next = card;
     }
     glm::vec2 p;
     if (!next || !Centre(next->gameObject(), p)) return false;
-    if (hands != Hands::Touch) return Choose(&next->gameObject());  // the focus scrolls the list itself
+    if (hands != Hands::Touch) return Choose(next->PlayButton ? next->PlayButton : &next->gameObject());
+    if (TapOn(next->PlayButton)) return true;
     const host::Screen& screen = engine_.Get<host::Screen>();
-    const float w = static_cast<float>(screen.width);
-    if (p.x < 0 || p.x > w) {
-        const float toward = p.x > w ? -1.0f : 1.0f;
-        const glm::vec2 from(w * 0.5f - toward * w * 0.25f, p.y);
-        const glm::vec2 to(w * 0.5f + toward * w * 0.25f, p.y);
-        script_.push_back({host::PointerPhase::Down, from});
-        script_.push_back({host::PointerPhase::Move, (from + to) * 0.5f});
-        script_.push_back({host::PointerPhase::Move, to});
-        script_.push_back({host::PointerPhase::Up, to});
-        tapCooldown_ = kTapInterval;
-        return true;
-    }
-    TapAt(p);
+    const float middle = static_cast<float>(screen.width) * 0.5f;
+    if (std::abs(p.x - middle) < 4) return false;  // settling into the middle
+    const float shift = std::clamp(middle - p.x, -middle * 0.8f, middle * 0.8f);
+    const glm::vec2 from(middle - shift * 0.5f, p.y);
+    const glm::vec2 to(middle + shift * 0.5f, p.y);
+    script_.push_back({host::PointerPhase::Down, from});
+    script_.push_back({host::PointerPhase::Move, (from + to) * 0.5f});
+    script_.push_back({host::PointerPhase::Move, to});
+    script_.push_back({host::PointerPhase::Up, to});
+    tapCooldown_ = kTapInterval;
     return true;
 }
 

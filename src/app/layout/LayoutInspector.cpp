@@ -88,10 +88,13 @@ const host::GameObject* InteractiveAncestor(const host::GameObject* go) {
     return nullptr;
 }
 
-// The open pop-up an object belongs to, if any.
-const host::Popup* PopupAbove(const host::GameObject* go) {
-    for (const host::Transform* t = go ? &go->transform() : nullptr; t; t = t->parent())
-        if (const auto* p = t->gameObject().GetComponent<host::Popup>(); p && p->isActiveAndEnabled()) return p;
+// The screen an object belongs to: its ancestor placed straight on a canvas (a screen, a
+// pop-up, a panel shown over another screen).
+const host::GameObject* ScreenOf(const host::GameObject* go) {
+    for (const host::Transform* t = go ? &go->transform() : nullptr; t; t = t->parent()) {
+        const host::Transform* parent = t->parent();
+        if (parent && parent->gameObject().GetComponent<host::Canvas>()) return &t->gameObject();
+    }
     return nullptr;
 }
 
@@ -173,8 +176,9 @@ void LayoutInspector::InspectShown(host::Engine& engine, const std::string& shap
         const host::GameObject* hit = events.Raycast(e.box.centre());
         if (!hit || IsWithin(hit->transform(), e.go->transform()) || IsWithin(e.go->transform(), hit->transform()))
             return true;
-        // A control of a pop-up that the element is not part of: the element is behind that pop-up.
-        if (const host::Popup* cover = PopupAbove(hit); cover && cover != PopupAbove(e.go)) return false;
+        // A control of another screen drawn over the element's (a pop-up, a panel shown over
+        // it): the element is behind that screen, not overlapping a control of its own.
+        if (ScreenOf(hit) != ScreenOf(e.go)) return false;
         return InteractiveAncestor(hit) != nullptr;  // another control: an overlap, reported below
     };
     auto backdrop = [&](const Box& b) { return whole.Inside(b, kTolerance); };
