@@ -51,6 +51,8 @@ int main(int argc, char** argv) {
     cli.add_option("--input", options.inputFile, "Scripted pointer and key events (see docs/input-format.md)");
     cli.add_option("--screenshot", options.screenshotFile, "Write the last frame to this PNG file");
     cli.add_option("--data-dir", options.dataDir, "Data folder (default $XDG_DATA_HOME/skyrush)");
+    cli.add_option("--remote-settings", options.remoteSettingsFile,
+                   "Remote settings from this JSON file (default remote-settings.json in the data folder)");
     bool autoplay = false;
     cli.add_flag("--autoplay", autoplay, "A bot plays: through the start screen and the map into the next level");
     bool autoplayPath = false;

@@ -74,7 +74,7 @@ void ContinuePopup::ShowAdButton() {
         return;
     }
     Tripler = false;
-    if (VideoReady()) log().Warning("ContinuePopup: the rewarded video cannot be shown: no ad service connected");
+    if (VideoReady()) AdsIntegration::Instance->ShowAdForContinue();
 }
 
 void ContinuePopup::ButtonMultiply() {

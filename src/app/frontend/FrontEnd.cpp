@@ -96,6 +96,7 @@ bool FrontEnd::Start(std::string& error) {
     host::Platform::LocalOptions local;
     local.dataFolder = dataFolder_;
     local.afterDurableWrite = options_.afterDurableWrite;
+    local.remoteSettingsFile = options_.remoteSettingsFile;
     engine_->Get<host::Platform>().UseLocalServices(local);
 
     engine_->Get<host::AudioSystem>().SetOutput(&sound_);

@@ -30,6 +30,7 @@ struct FrontEndOptions {
     std::string inputFile;       // scripted events
     std::string screenshotFile;  // the last frame as a PNG
     std::string dataDir;         // empty: $XDG_DATA_HOME/skyrush or ~/.local/share/skyrush
+    std::string remoteSettingsFile;  // empty: remote-settings.json in the data folder
     int targetFrameRate = 60;
     host::LogLevel logLevel = host::LogLevel::Info;  // lines less important are dropped
     bool canvas = false;  // the browser's canvas instead of a window (the web build)

@@ -10,6 +10,7 @@
 #include "host/platform/MainThreadQueue.hpp"
 #include "host/platform/PreferencesStore.hpp"
 #include "host/platform/RemoteSettings.hpp"
+#include "host/platform/RewardedAds.hpp"
 #include "host/platform/ScriptedClock.hpp"
 #include "host/platform/SystemClock.hpp"
 #include "host/platform/TermTable.hpp"
@@ -32,6 +33,10 @@ public:
     struct LocalOptions {
         std::filesystem::path dataFolder;  // empty: DataFolder::FromEnvironment()
         std::filesystem::path localeFolder = std::filesystem::path(SKYRUSH_SOURCE_DIR) / "content" / "locale";
+        // The desktop's rewarded-video settings (see LocalRewardedAds).
+        std::filesystem::path adsSettings = std::filesystem::path(SKYRUSH_SOURCE_DIR) / "content" / "ads.json";
+        // Empty: remote-settings.json in the data folder.
+        std::filesystem::path remoteSettingsFile;
         std::string version = "1.0";
         std::string systemLocale;  // empty: TableLocalization::SystemLocale()
         DurableWrite afterDurableWrite;  // told of each completed change of the saves (see DurableWrite)
@@ -57,6 +62,7 @@ public:
     AppServices& app() { return *app_; }
     Analytics& analytics() { return *analytics_; }
     RemoteSettings& remoteSettings() { return *remoteSettings_; }
+    RewardedAds& ads() { return *ads_; }
     MainThreadQueue& mainThread() { return mainThread_; }
     // The clock the scripted services run on (tests move it).
     ScriptedClock& scriptedClock() { return scriptedClock_; }
@@ -81,6 +87,7 @@ private:
     void Replace(std::unique_ptr<AppServices> service) { app_ = std::move(service); }
     void Replace(std::unique_ptr<Analytics> service) { analytics_ = std::move(service); }
     void Replace(std::unique_ptr<RemoteSettings> service) { remoteSettings_ = std::move(service); }
+    void Replace(std::unique_ptr<RewardedAds> service) { ads_ = std::move(service); }
     void UseClock(const Clock& clock);
     void RebuildLocalization();
 
@@ -101,6 +108,7 @@ private:
     std::unique_ptr<AppServices> app_;
     std::unique_ptr<Analytics> analytics_;
     std::unique_ptr<RemoteSettings> remoteSettings_;
+    std::unique_ptr<RewardedAds> ads_;
 };
 
 }  // namespace host
