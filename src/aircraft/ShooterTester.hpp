@@ -70,9 +70,6 @@ public:
     host::AudioSource* HitAudio = nullptr;
     host::AudioSource* Bulletsounds = nullptr;  // the basic gun's loop
     host::GameObject* HeartHitEffect = nullptr;
-    // The extras of the chosen plane that change the guns.
-    bool FirerateExtra = false;
-    bool ExtraMissilesExtra = false;
     // Keys 1 to 5 arm the special guns 0 to 4 (a stand-in for pickups while testing).
     bool DebugGunKeys = false;
 
