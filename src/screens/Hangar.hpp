@@ -10,6 +10,7 @@
 
 namespace host {
 class GridLayoutGroup;
+class RectTransform;
 class ScrollRect;
 class Text;
 }  // namespace host

@@ -113,7 +113,7 @@ void PlaneHangarObject::ButtonBuy() {
 void PlaneHangarObject::UnlockEffect() {
     if (!UnlockAnim) return;
     UnlockAnim->gameObject().SetActive(true);
-    UnlockAnim->enabled = true;
+    UnlockAnim->SetEnabled(true);
     UnlockAnim->Play("LevelUnlockEffect", -1, 0);
     StartSequence(HideUnlockEffect());
 }

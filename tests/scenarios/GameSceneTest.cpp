@@ -13,7 +13,7 @@
 #include "persistence/GameDataController.hpp"
 #include "persistence/SaveGame.hpp"
 #include "run/UIController.hpp"
-#include "screens/LevelButton.hpp"
+#include "screens/MapObject.hpp"
 #include "screens/PauseUIManager.hpp"
 #include "support/UiWorld.hpp"
 
@@ -111,7 +111,7 @@ TEST_F(GameScene, APlayerWalksFromConsentThroughALevelAndBackToTheMap) {
     ASSERT_TRUE(Shown("Canvas/MapScreen"));
     EXPECT_TRUE(Shown("Canvas/EndPopUp"));
     EXPECT_FALSE(Shown("Canvas/IngameLayout"));
-    EXPECT_EQ(world.engine.FindObjectsOfType<game::LevelButton>().size(), 6u);
+    EXPECT_EQ(world.engine.FindObjectsOfType<game::MapObject>().size(), 6u);
 
     // A level from the map; the stand-in hit control ends the try at once.
     TapOn("Canvas/MapScreen/List/Level1");
