@@ -33,6 +33,7 @@
 #include "pickups/ComboController.hpp"
 #include "pickups/SpecialCollected.hpp"
 #include "run/LoadingScreen.hpp"
+#include "run/Localize.hpp"
 #include "screens/ContinuePopup.hpp"
 #include "screens/End.hpp"
 #include "screens/PauseScreen.hpp"
@@ -393,7 +394,7 @@ host::Sequence UIController::WaitAndStartLevel() {
 
 void UIController::ShowLevelStartInfo() {
     const WaveLevel* level = WaveController::Instance ? WaveController::Instance->CurrentLevel() : nullptr;
-    if (WaveText) WaveText->SetText(level ? std::string_view(level->Name) : std::string_view());
+    if (WaveText) WaveText->SetText(level ? Localize::Translate(engine(), level->Name) : std::string());
     if (WaveAnimator) WaveAnimator->Play("WaveAppearAnim", -1, 0);
 }
 
