@@ -11,6 +11,7 @@
 #include "host/ui/ScrollRect.hpp"
 #include "host/ui/Text.hpp"
 #include "persistence/SaveGame.hpp"
+#include "run/Localize.hpp"
 #include "run/UIController.hpp"
 #include "screens/PlaneHangarObject.hpp"
 #include "screens/PlaneSelector.hpp"
@@ -59,7 +60,7 @@ void Hangar::Setup() {
     }
     for (std::size_t i = 0; i < items_.size(); ++i) {
         if (i >= Names.size() || i >= Prizes.size() || i >= Extras.size()) continue;
-        if (items_[i]->Name) items_[i]->Name->SetText(Names[i]);
+        if (items_[i]->Name) items_[i]->Name->SetText(Localize::Translate(engine(), Names[i]));
         items_[i]->PrizeAmount = Prizes[i];
         items_[i]->ExtraFeature = Extras[i];
         items_[i]->Refresh();

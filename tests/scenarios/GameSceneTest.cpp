@@ -12,6 +12,7 @@
 #include "levels/WaveController.hpp"
 #include "persistence/GameDataController.hpp"
 #include "persistence/SaveGame.hpp"
+#include "run/LabelTermCheck.hpp"
 #include "run/UIController.hpp"
 #include "screens/MapObject.hpp"
 #include "screens/PauseUIManager.hpp"
@@ -28,6 +29,7 @@ namespace {
 TEST(GameSceneContent, TheGameSceneAndItsTemplatesValidate) {
     std::vector<std::string> errors;
     bool ok = host::ValidateContent(host::Content::DefaultDirectory(), errors);
+    ok = game::LabelTermCheck::Run(host::Content::DefaultDirectory(), errors) && ok;
     std::string all;
     for (const std::string& e : errors) all += e + "\n";
     EXPECT_TRUE(ok) << all;
