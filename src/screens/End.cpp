@@ -61,7 +61,15 @@ void End::Update() {
 }
 
 void End::SetupEndAndHangars() {
-    if (!HangarObject) return;  // built already
+    if (HangarObject) BuildHangarEntries();
+    if (Planes)
+        if (Hangar* hangar = Planes->GetComponent<Hangar>()) hangar->Setup();
+    SetupButtons(true);
+}
+
+// One entry per plane model, each holding a copy of its model; the entry template goes, so a
+// second call builds nothing.
+void End::BuildHangarEntries() {
     host::GameObject& entryTemplate = HangarObject->gameObject();
     host::Transform* parent = entryTemplate.transform().parent();
     if (ButtonPlanesRoot) {
@@ -81,9 +89,6 @@ void End::SetupEndAndHangars() {
     entryTemplate.SetActive(false);
     HangarObject = nullptr;
     host::DestroyImmediate(entryTemplate);
-    if (Planes)
-        if (Hangar* hangar = Planes->GetComponent<Hangar>()) hangar->Setup();
-    SetupButtons(true);
 }
 
 void End::SetupButtons(bool fromStart) {

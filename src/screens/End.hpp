@@ -54,6 +54,7 @@ public:
 
 private:
     host::Sequence WaitAndHide();
+    void BuildHangarEntries();
     void ShowBalance();
 
     host::Animator* animator_ = nullptr;

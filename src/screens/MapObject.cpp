@@ -79,6 +79,7 @@ void MapObject::ZoomTo(float scale, float speed) {
 void MapObject::SetDetails(int i, const WaveLevel& level) {
     if (index == -1) {
         host::Show(NoHitBonusObj, false);
+        if (SelectionImage) SelectionImage->SetEnabled(false);  // until the card is in the middle
         if (level.IsBoss) {
             if (Score) Score->SetText("");
             if (ScoreText) ScoreText->SetText("");

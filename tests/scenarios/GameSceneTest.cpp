@@ -60,6 +60,10 @@ protected:
         world.Tap(centre);
     }
     void TapOn(const std::string& path) { TapOn(Object(path)); }
+    glm::vec2 Centre(const std::string& path) {
+        auto corners = Object(path).GetComponent<host::RectTransform>()->GetWorldCorners();
+        return (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+    }
     void PressBack() {
         world.input().PushKey("Back", true);
         world.Step();
@@ -102,6 +106,9 @@ TEST_F(GameScene, APlayerWalksFromConsentThroughALevelAndBackToTheMap) {
     world.Step();
     EXPECT_EQ(TextOf("Canvas/IngameLayout/ScorePanel/ScoreText"), "00012");
 
+    // As if the tutorial had been won once before.
+    game::WaveController::Instance->GetLevelDetails(0)->LevelScore = 12;
+
     // Back opens the pause pop-up; its map button leads to the map.
     PressBack();
     ASSERT_NE(PausePopUp(), nullptr);
@@ -115,42 +122,81 @@ TEST_F(GameScene, APlayerWalksFromConsentThroughALevelAndBackToTheMap) {
     EXPECT_FALSE(Shown("Canvas/IngameLayout"));
     EXPECT_EQ(world.engine.FindObjectsOfType<game::MapObject>().size(), 6u);
 
-    // A level from the map; the stand-in hit control ends the try at once.
-    TapOn("Canvas/MapScreen/List/Level1");
-    world.Run(0.4f);
+    // The strip rests on the tutorial's card; the tutorial's record opens card 1, the others
+    // stay locked.
+    world.Run(0.6f);
+    EXPECT_TRUE(Shown("Canvas/MapScreen/Strip/Grid/Card0/PlayButton"));
+    EXPECT_FALSE(Shown("Canvas/MapScreen/Strip/Grid/Card1/Locked"));
+    EXPECT_TRUE(Shown("Canvas/MapScreen/Strip/Grid/Card2/Locked"));
+
+    // The free shield of the upgrade tutorial comes first; the map waits for it.
+    for (int i = 0; i < 600 && !Shown("Canvas/EndPopUp/TutorialOverlay/Mask"); ++i) world.Step();
+    TapOn("Canvas/EndPopUp/TutorialOverlay/Mask");
+    for (int i = 0; i < 600 && game::SaveGame::Instance->TutoActive; ++i) world.Step();
+    EXPECT_FALSE(game::SaveGame::Instance->TutoActive);
+    EXPECT_EQ(TextOf("Canvas/EndPopUp/Imems/Level"), "LVL 2");
+
+    // A swipe that stops near card 1 snaps it into the middle and shows its play button.
+    const glm::vec2 card1 = Centre("Canvas/MapScreen/Strip/Grid/Card1");
+    const glm::vec2 card0 = Centre("Canvas/MapScreen/Strip/Grid/Card0");
+    world.DragTo(card1, card0 + glm::vec2(30, 0), 10);
+    world.Up(card0 + glm::vec2(30, 0));
+    world.Run(0.6f);
+    ASSERT_TRUE(Shown("Canvas/MapScreen/Strip/Grid/Card1/PlayButton"));
+    EXPECT_FALSE(Shown("Canvas/MapScreen/Strip/Grid/Card0/PlayButton"));
+    TapOn("Canvas/MapScreen/Strip/Grid/Card1/PlayButton");
+    world.Run(0.8f);
     ASSERT_TRUE(Shown("Canvas/IngameLayout"));
     EXPECT_EQ(game::SaveGame::Instance->CurrentLevel, 1);
     EXPECT_EQ(TextOf("Canvas/IngameLayout/Banner"), "HARBOUR RUN");
-    TapOn("Canvas/IngameLayout/HitTest");
+
+    // Hits on both shields (the free one too) end the try; the offer's video revives it.
+    ASSERT_NE(game::ShooterTester::Instance, nullptr);
+    for (int i = 0; i < 600 && !ui->Paused(); ++i) {
+        game::ShooterTester::Instance->HitOnPlayer();
+        world.Step();
+    }
     EXPECT_TRUE(ui->Paused());
     world.Run(1.1f);
     ASSERT_TRUE(Shown("Canvas/ContinuePopup"));
-    ASSERT_TRUE(Shown("Canvas/ContinuePopup/Gameover"));  // no video to offer a continue
-
-    // Retry, then fly the level to its finish.
-    TapOn("Canvas/ContinuePopup/Gameover/Retry");
+    ASSERT_TRUE(Shown("Canvas/ContinuePopup/ContinueObj"));
+    TapOn("Canvas/ContinuePopup/ContinueObj/Video");
+    ASSERT_TRUE(Shown("Canvas/RewardedVideo"));
+    world.Run(3.2f);  // the stand-in video counts down, rewards and closes
+    EXPECT_FALSE(Shown("Canvas/RewardedVideo"));
     world.Run(0.5f);
     EXPECT_FALSE(Shown("Canvas/ContinuePopup"));
     EXPECT_FALSE(ui->Paused());
+
+    // Fly the level to its finish.
+    const int moneyBefore = game::SaveGame::Instance->Money - game::WaveController::Instance->StageCoinCounter;
     game::WaveController::Instance->StageScore = 2500;  // what the try has scored
     // Five waves of 31.5 units and the goal 26 beyond the last one, at 4 a second, then
     // 1.25 s to the victory screen.
     world.Run(48.0f);
     ASSERT_TRUE(Shown("Canvas/VictoryPopUp"));
-    EXPECT_FALSE(Shown("Canvas/VictoryPopUp/Panel/ContinueButton"));  // the count runs first
+    EXPECT_FALSE(Shown("Canvas/VictoryPopUp/Panel/Normal/ContinueButton"));  // the count runs first
     world.Run(5.0f);
     // The try's score: the 2,500 set above plus what the plane shot on the way.
     const int score = game::WaveController::Instance->StageScore;
     EXPECT_GE(score, 2500);
-    EXPECT_EQ(TextOf("Canvas/VictoryPopUp/Panel/ScoreText"), std::to_string(score));
-    EXPECT_TRUE(Shown("Canvas/VictoryPopUp/Panel/NoHits"));  // the retry started a clean try
-    EXPECT_EQ(game::SaveGame::Instance->Money, 3 * 100 + 200);  // 2500 passes all three thresholds of level 1
-    TapOn("Canvas/VictoryPopUp/Panel/ContinueButton");
+    EXPECT_EQ(TextOf("Canvas/VictoryPopUp/Panel/Normal/ScoreText"), std::to_string(score));
+    EXPECT_FALSE(Shown("Canvas/VictoryPopUp/Panel/NoHits"));  // the plane was hit once
+    EXPECT_TRUE(Shown("Canvas/VictoryPopUp/Panel/Normal/Stars/Star3Effect"));
+    // The stage's coins, and 100 for each star: 2500 passes all three thresholds.
+    EXPECT_EQ(game::SaveGame::Instance->Money,
+              moneyBefore + game::WaveController::Instance->StageCoinCounter + 3 * 100);
+    TapOn("Canvas/VictoryPopUp/Panel/Normal/ContinueButton");
     world.Run(0.5f);
     EXPECT_FALSE(Shown("Canvas/VictoryPopUp"));
     ASSERT_TRUE(Shown("Canvas/MapScreen"));
     EXPECT_TRUE(ui->Paused());
     EXPECT_EQ(game::WaveController::Instance->GetLevelDetails(1)->LevelScore, score);
+    // The first win of level 1 scrolls on to card 2 and opens it.
+    world.Run(2.0f);
+    EXPECT_FALSE(Shown("Canvas/MapScreen/Strip/Grid/Card2/Locked"));
+    EXPECT_TRUE(Shown("Canvas/MapScreen/Strip/Grid/Card2/PlayButton"));
+    EXPECT_EQ(game::GameDataController::Load<std::int32_t>("LastOpened"), 2);
 
     // The back key on the map asks whether to quit; "NO" keeps playing.
     PressBack();

@@ -17,6 +17,7 @@
 #include "run/UIController.hpp"
 #include "screens/ContinuePopup.hpp"
 #include "screens/MapObject.hpp"
+#include "screens/VictoryScreen.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -122,7 +123,8 @@ bool AutoPlayer::HandleScreens() {
             if (const game::SaveGame* save = game::SaveGame::Instance) levelsWon_.insert(save->CurrentLevel);
         }
         // A tap anywhere skips the counting; then the close button leads to the map.
-        if (!TapOn(Child(ui->VictoryPopUp, "Panel/ContinueButton"))) TapAt(middle);
+        const auto* victory = ui->VictoryPopUp->GetComponent<game::VictoryScreen>();
+        if (!victory || (!TapOn(victory->ContinueButton) && !TapOn(victory->ContinueButtonBoss))) TapAt(middle);
         return true;
     }
     if (Shown(ui->StartScreen)) {
