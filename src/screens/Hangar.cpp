@@ -89,6 +89,7 @@ host::Sequence Hangar::MoveScroller(int target, float waitTime, float speed) {
         !rects_[static_cast<std::size_t>(target)])
         co_return;
     host::RectTransform& content = *Scroller->Content;
+    Scroller->StopMovement();  // the strip's own coasting would carry it past the card
     const glm::vec2 from = content.anchoredPosition();
     const glm::vec2 to = ScrollSnap::TargetFor(*Scroller, *rects_[static_cast<std::size_t>(target)]);
     for (float count = 0;;) {

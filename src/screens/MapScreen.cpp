@@ -130,6 +130,7 @@ host::Sequence MapScreen::MoveScroller(int target, float waiter, float speed) {
     for (float count = 0; count <= waiter; count += d) co_await host::NextFrame{};
     if (!IsCard(target) || !Scroller || !Scroller->Content || !rects_[static_cast<std::size_t>(target)]) co_return;
     host::RectTransform& content = *Scroller->Content;
+    Scroller->StopMovement();  // the strip's own coasting would carry it past the card
     const glm::vec2 from = content.anchoredPosition();
     const glm::vec2 to = ScrollSnap::TargetFor(*Scroller, *rects_[static_cast<std::size_t>(target)]);
     for (float count = 0;;) {

@@ -137,10 +137,11 @@ TEST_F(GameScene, APlayerWalksFromConsentThroughALevelAndBackToTheMap) {
     EXPECT_EQ(TextOf("Canvas/EndPopUp/Imems/Level"), "LVL 2");
 
     // A swipe that stops near card 1 snaps it into the middle and shows its play button.
-    const glm::vec2 card1 = Centre("Canvas/MapScreen/Strip/Grid/Card1");
     const glm::vec2 card0 = Centre("Canvas/MapScreen/Strip/Grid/Card0");
-    world.DragTo(card1, card0 + glm::vec2(30, 0), 10);
-    world.Up(card0 + glm::vec2(30, 0));
+    const glm::vec2 step = Centre("Canvas/MapScreen/Strip/Grid/Card1") - card0;
+    const glm::vec2 from = card0 + glm::vec2(0.4f * step.x, 0);
+    world.DragTo(from, from - glm::vec2(0.8f * step.x, 0), 10);  // most of a card to the left
+    world.Up(from - glm::vec2(0.8f * step.x, 0));
     world.Run(0.6f);
     ASSERT_TRUE(Shown("Canvas/MapScreen/Strip/Grid/Card1/PlayButton"));
     EXPECT_FALSE(Shown("Canvas/MapScreen/Strip/Grid/Card0/PlayButton"));
