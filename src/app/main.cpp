@@ -1,6 +1,7 @@
 // The skyrush program: the game in a portrait window, or headless for tests, benchmarks and
 // screenshots.
 #include "app/bot/AutoPlayer.hpp"
+#include "app/bot/PathAutoPlayer.hpp"
 #include "app/frontend/FrontEnd.hpp"
 #include "host/data/Content.hpp"
 #include "host/data/ContentFormat.hpp"
@@ -55,6 +56,9 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", options.dataDir, "Data folder (default $XDG_DATA_HOME/skyrush)");
     bool autoplay = false;
     cli.add_flag("--autoplay", autoplay, "A bot plays: through the start screen and the map into the next level");
+    bool autoplayPath = false;
+    cli.add_flag("--autoplay-tilepath", autoplayPath,
+                 "A bot opens the tile-path mode from the start screen and rolls along the path to its end");
     std::string logLevel = "info";
     cli.add_option("--log-level", logLevel, "Least important log lines shown: error, warning, info (default) or debug")
         ->check(CLI::IsMember({"error", "warning", "info", "debug"}));
@@ -96,7 +100,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "skyrush: %s\n", error.c_str());
         return 1;
     }
-    if (autoplay) frontEnd.engine().Get<app::AutoPlayer>();
+    if (autoplayPath)
+        frontEnd.engine().Get<app::PathAutoPlayer>().OpenFromHome = true;
+    else if (autoplay)
+        frontEnd.engine().Get<app::AutoPlayer>();
     frontEnd.Run();
     if (options.headless) std::printf("%s\n", frontEnd.Summary().c_str());
     return 0;

@@ -16,6 +16,7 @@ void ContentLoader::Bind(host::Fields& f) {
     f("Loading", Loading);
     f("LoadingBar", LoadingBar);
     f("HomeButtons", HomeButtons);
+    f("HomeScreen", HomeScreen);
 }
 
 void ContentLoader::Start() {
@@ -48,10 +49,31 @@ void ContentLoader::Update() {
 }
 
 void ContentLoader::StartLoading() {
+    if (loading_) return;  // a second tap while the scene loads or is open
     loading_ = true;
+    if (HomeScreen) HomeScreen->SetActive(false);
     operation_ = engine().Get<host::SceneLoader>().LoadSceneAsync(kTilePathScene);
     if (Loading) Loading->SetActive(true);
     ShowHomeButtons(false);
+}
+
+void ContentLoader::BackHome() {
+    host::Scene* mode = engine().FindScene(kTilePathScene);
+    if (!loading_ && !mode) return;
+    if (mode) engine().UnloadScene(*mode);
+    loading_ = false;
+    done_ = false;
+    operation_.reset();
+    if (Loading) Loading->SetActive(false);
+    StartSequence(ShowHomeNextFrame());
+}
+
+// The tap that asked to go home has ended this frame: shown at once, the home screen would
+// take it for a tap of its own.
+host::Sequence ContentLoader::ShowHomeNextFrame() {
+    co_await host::NextFrame{};
+    if (HomeScreen) HomeScreen->SetActive(true);
+    ShowHomeButtons(true);
 }
 
 HOST_REGISTER_COMPONENT(ContentLoader);

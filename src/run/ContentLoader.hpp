@@ -14,7 +14,9 @@ namespace game {
 
 // The home screen of the tile-path mode: after a moment the music starts and the home
 // buttons show; the play button loads the mode's scene beside this one with a progress bar,
-// and the rolling character appears once it is there.
+// and the rolling character appears once it is there. HomeScreen (the screen the buttons sit
+// on) is hidden while the mode is open, so its own taps cannot start anything underneath;
+// BackHome closes the mode and shows it again.
 class ContentLoader : public host::Behaviour {
 public:
     static constexpr float kStartDelay = 0.5f;
@@ -24,6 +26,7 @@ public:
     host::GameObject* Loading = nullptr;
     host::Image* LoadingBar = nullptr;
     std::vector<host::GameObject*> HomeButtons;
+    host::GameObject* HomeScreen = nullptr;
 
     void Bind(host::Fields& f) override;
     void Start() override;
@@ -31,11 +34,14 @@ public:
 
     // The play button.
     void StartLoading();
+    // Unloads the mode's scene and returns to the home screen, ready to open it again.
+    void BackHome();
 
     bool done() const { return done_; }
 
 private:
     void ShowHomeButtons(bool show);
+    host::Sequence ShowHomeNextFrame();
 
     host::Ref<host::Renderer> playerMesh_;
     std::shared_ptr<const host::SceneLoadOperation> operation_;

@@ -32,6 +32,7 @@
 #include "pickups/Block.hpp"
 #include "pickups/ComboController.hpp"
 #include "pickups/SpecialCollected.hpp"
+#include "run/ContentLoader.hpp"
 #include "run/LoadingScreen.hpp"
 #include "run/Localize.hpp"
 #include "screens/ContinuePopup.hpp"
@@ -170,6 +171,8 @@ void UIController::Start() {
 
 void UIController::Update() {
     if (IsShown(PrivacyPolicyScreen)) return;
+    // The tile-path mode, open over the home screen, has the screen and the back key to itself.
+    if (engine().FindScene(ContentLoader::kTilePathScene)) return;
     host::Input& input = engine().Get<host::Input>();
     if (IsShown(StartScreen) && input.GetPointerUp(0)) {
         if (End* e = end()) e->SetupEndAndHangars();

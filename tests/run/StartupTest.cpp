@@ -169,6 +169,41 @@ TEST(ContentLoaderTest, StartsTheMusicThenLoadsTheTilePathSceneWithAProgressBar)
     EXPECT_TRUE(mesh.enabled());
 }
 
+// The home screen hides while the mode is open and comes back a frame after the mode closes,
+// so the tap that closed it is not taken for a tap on the home screen; the mode opens again.
+TEST(ContentLoaderTest, BackHomeClosesTheModeAndShowsTheHomeScreenAFrameLater) {
+    test::TestWorld world;
+    world.engine.Get<host::Content>().SetDirectory(kFixtures);
+    host::GameObject& screen = world.Create("Start");
+    host::GameObject& play = world.Create("Play", &screen.transform());
+    host::GameObject& loading = world.Create("Loading");
+    auto& home = world.Create("Home").AddComponent<game::ContentLoader>();
+    home.Loading = &loading;
+    home.HomeButtons = {&play};
+    home.HomeScreen = &screen;
+    world.Run(0.6f);
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        home.StartLoading();
+        EXPECT_FALSE(screen.activeSelf());
+        for (int i = 0; i < 30 && !home.done(); ++i) world.Step();
+        ASSERT_TRUE(home.done());
+        ASSERT_NE(world.engine.FindScene(2), nullptr);
+        home.StartLoading();  // a second tap while open loads nothing more
+        EXPECT_EQ(world.engine.scenes().size(), 2u);
+
+        home.BackHome();
+        EXPECT_FALSE(screen.activeSelf()) << "not in the frame of the tap";
+        world.Step();
+        EXPECT_EQ(world.engine.FindScene(2), nullptr);
+        world.Step();
+        EXPECT_TRUE(screen.activeSelf());
+        EXPECT_TRUE(play.activeSelf());
+        EXPECT_FALSE(loading.activeSelf());
+    }
+}
+
 TEST(DeviceSettingsTest, AimsAtSixtyFramesASecond) {
     test::TestWorld world;
     host::AppServices& app = world.engine.Get<host::Platform>().app();

@@ -1,6 +1,7 @@
 #include "app/bot/AutoPlayer.hpp"
 
 #include "aircraft/PlayerRoot.hpp"
+#include "app/bot/PathAutoPlayer.hpp"
 #include "combat/EnemyBase.hpp"
 #include "combat/EnemyKiller.hpp"
 #include "combat/EnemyRoster.hpp"
@@ -14,6 +15,7 @@
 #include "host/ui/RectTransform.hpp"
 #include "levels/WaveController.hpp"
 #include "persistence/SaveGame.hpp"
+#include "run/ContentLoader.hpp"
 #include "run/UIController.hpp"
 #include "screens/ContinuePopup.hpp"
 #include "screens/MapObject.hpp"
@@ -63,6 +65,11 @@ void AutoPlayer::BeginFrame() {
         const ScriptedEvent e = script_.front();
         script_.erase(script_.begin());
         Push(e.phase, e.position);
+        return;
+    }
+    if (engine_.FindScene(game::ContentLoader::kTilePathScene)) {  // the tile-path mode has its own bot
+        Release();
+        engine_.Get<PathAutoPlayer>();
         return;
     }
     const game::UIController* ui = game::UIController::Instance;

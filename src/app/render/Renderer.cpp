@@ -5,6 +5,7 @@
 #include "host/render/Camera.hpp"
 #include "host/render/CameraRegistry.hpp"
 #include "host/render/MeshRenderer.hpp"
+#include "host/render/DebugRays.hpp"
 #include "host/render/ParticleSystem.hpp"
 #include "host/render/RenderSettings.hpp"
 #include "host/render/RendererRegistry.hpp"
@@ -15,6 +16,7 @@
 namespace app {
 
 namespace {
+constexpr float kDebugRayWidth = 0.06f;  // world units
 
 bool Shown(const host::Component& c) { return c.isActiveAndEnabled(); }
 
@@ -108,6 +110,9 @@ void Renderer::DrawCamera(host::Engine& engine, const host::Camera& camera, cons
         if (!Shown(*system) || !camera.SeesLayer(system->gameObject().layer())) continue;
         for (const host::Particle& p : system->particles()) world_.AddBillboard(p.position, p.size, system->ColorOf(p));
     }
+    if (const host::DebugRays* rays = engine.Find<host::DebugRays>())
+        for (const host::DebugRays::Ray& ray : rays->rays())
+            world_.AddLine(ray.origin, ray.origin + ray.direction, kDebugRayWidth, ray.color);
     world_.Finish(target_, pixels_);
     triangles_ += world_.trianglesDrawn();
 

@@ -127,6 +127,22 @@ void WorldPass::AddBillboard(const glm::vec3& center, float size, host::Color co
     AddClipTriangle(second, c);
 }
 
+void WorldPass::AddLine(const glm::vec3& a, const glm::vec3& b, float width, host::Color color) {
+    const glm::vec3 along = b - a;
+    glm::vec3 side = glm::cross(along, view_.eye - a);
+    const float length = glm::length(side);
+    if (length <= 0) return;
+    side *= 0.5f * width / length;
+    SDL_Color c = ToSdl(color);
+    const glm::mat4& vp = view_.viewProjection;
+    glm::vec4 corners[4] = {vp * glm::vec4(a - side, 1), vp * glm::vec4(b - side, 1), vp * glm::vec4(b + side, 1),
+                            vp * glm::vec4(a + side, 1)};
+    glm::vec4 first[3] = {corners[0], corners[1], corners[2]};
+    glm::vec4 second[3] = {corners[0], corners[2], corners[3]};
+    AddClipTriangle(first, c);
+    AddClipTriangle(second, c);
+}
+
 void WorldPass::AddClipTriangle(const glm::vec4* clip, SDL_Color color) {
     if (OutsideSides(clip)) return;
     bool behind[3] = {clip[0].z < -clip[0].w || clip[0].w < kMinW, clip[1].z < -clip[1].w || clip[1].w < kMinW,

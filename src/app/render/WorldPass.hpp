@@ -38,6 +38,8 @@ public:
                  host::Color emission = host::Color::clear(), const host::Color* fogColor = nullptr);
     // A square facing the camera, size in world units (particles).
     void AddBillboard(const glm::vec3& center, float size, host::Color color);
+    // A line from a to b drawn as a flat strip of the given width that faces the eye.
+    void AddLine(const glm::vec3& a, const glm::vec3& b, float width, host::Color color);
     // Sorts and draws everything added since Begin. `pixels`, when given, is the surface a
     // software renderer draws into: opaque triangles are then filled straight into it, with
     // the same pixels as the renderer would give them (see SoftwareFill).

@@ -52,7 +52,7 @@ void RadixSort(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& scr
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Engine&) {
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
     proxies_.reserve(1024);
     freeIds_.reserve(1024);
     retiredIds_.reserve(256);
@@ -134,7 +134,18 @@ Behaviour* PhysicsWorld::AsBehaviour(Component& component) {
 
 // --- the step ---------------------------------------------------------------------------
 
+void PhysicsWorld::MoveFallingBodies(float dt) {
+    for (const BodyEntry& entry : bodies_) {
+        Rigidbody& body = *entry.body;
+        if (body.isKinematic || !body.gameObject().activeInHierarchy()) continue;
+        if (body.useGravity) body.velocity += gravity * dt;
+        Transform& t = body.transform();
+        t.SetPosition(t.position() + body.velocity * dt);
+    }
+}
+
 void PhysicsWorld::AfterFixedStep() {
+    MoveFallingBodies(engine_.time().fixedDeltaTime());
     UpdateBounds();
     FindPairs();
 

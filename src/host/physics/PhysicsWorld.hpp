@@ -51,7 +51,11 @@ public:
 
     explicit PhysicsWorld(Engine& engine);
 
+    // Falling bodies move first, then contacts are found where everything now stands.
     void AfterFixedStep() override;
+
+    // The acceleration of every falling rigid body that uses gravity.
+    glm::vec3 gravity{0, -9.81f, 0};
 
     // The nearest collider the ray enters within maxDistance, among the layers of layerMask
     // (bit 1 << layer). A ray that starts inside a collider does not hit that one.
@@ -96,6 +100,7 @@ private:
     Rigidbody* BodyOf(const GameObject& object) const;
     Behaviour* AsBehaviour(Component& component);
 
+    void MoveFallingBodies(float dt);
     void UpdateBounds();
     void FindPairs();
     bool Touching(std::uint32_t a, std::uint32_t b) const;
@@ -132,6 +137,7 @@ private:
         bool behaviour;
     };
     std::vector<TypeEntry> componentTypes_;
+    Engine& engine_;
 };
 
 }  // namespace host

@@ -6,7 +6,15 @@
 
 namespace host {
 
-void Rigidbody::Bind(Fields& f) { f("IsKinematic", isKinematic); }
+void Rigidbody::Bind(Fields& f) {
+    f("IsKinematic", isKinematic);
+    f("UseGravity", useGravity);
+}
+
+void Rigidbody::SetKinematic(bool kinematic) {
+    if (kinematic) velocity = glm::vec3(0);
+    isKinematic = kinematic;
+}
 
 // Known to the world from creation (shown or hidden) to destruction, so contacts find a
 // collider's body without searching components.

@@ -4,6 +4,7 @@
 #include "host/data/Content.hpp"
 #include "host/render/Camera.hpp"
 #include "host/render/CameraRegistry.hpp"
+#include "host/render/DebugRays.hpp"
 #include "host/render/MeshRenderer.hpp"
 #include "host/render/ParticleSystem.hpp"
 #include "host/render/RenderSettings.hpp"
@@ -237,6 +238,26 @@ TEST_F(RendererTest, ParticlesAndWorldTextShowInTheirColours) {
         }
     EXPECT_GT(cyan, 20);
     ExpectPixel(0, 0, kClear);
+}
+
+// Debug rays are drawn as thin lines in their colour for as long as they last.
+TEST_F(RendererTest, ADebugRayShowsAsALineUntilItsTimeIsUp) {
+    auto RedInColumn = [&](int x) {
+        int n = 0;
+        for (int y = 0; y < kSize; ++y) {
+            SDL_Color p = target->ReadPixel(x, y);
+            n += p.r == 255 && p.g == 0 && p.b == 0 ? 1 : 0;
+        }
+        return n;
+    };
+    world.engine.Get<host::DebugRays>().DrawRay({-1, 0, 0}, {2, 0, 0}, {1, 0, 0, 1}, 0.5f);
+    Draw();
+    EXPECT_GE(RedInColumn(kSize / 2), 1);
+    EXPECT_GE(RedInColumn(kSize / 4), 1);
+    EXPECT_EQ(RedInColumn(2), 0) << "the ray ends before the screen's edge";
+    world.Run(0.6f);
+    Draw();
+    EXPECT_EQ(RedInColumn(kSize / 2), 0);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST(ColliderFieldsTest, RegisteredTypesBindTheirDesignerFields) {
     const Case cases[] = {
         {"BoxCollider", {"IsTrigger", "Center", "Size"}},
         {"SphereCollider", {"IsTrigger", "Center", "Radius"}},
-        {"Rigidbody", {"IsKinematic"}},
+        {"Rigidbody", {"IsKinematic", "UseGravity"}},
     };
     test::TestWorld world;
     for (const Case& c : cases) {
