@@ -5,7 +5,6 @@
 #include "host/data/Content.hpp"
 #include "host/data/SceneLoader.hpp"
 #include "host/platform/Platform.hpp"
-#include "host/platform/ScriptedLocalization.hpp"
 #include "host/platform/TermTable.hpp"
 #include "host/ui/RectTransform.hpp"
 #include "host/ui/Text.hpp"
@@ -48,10 +47,8 @@ protected:
         log.SetSink(nullptr);
         host::TermTable table;
         table.LoadFolder(host::Content::DefaultDirectory() / "locale", log);
-        auto& localization = static_cast<host::ScriptedLocalization&>(world.engine.Get<host::Platform>().localization());
         std::set<std::string> french;
-        table.ForEach([&](const std::string& term, const std::string& language, const std::string& text) {
-            localization.SetText(language, term, text);
+        table.ForEach([&](const std::string&, const std::string& language, const std::string& text) {
             if (language == "fr")
                 for (const std::string& w : Words(text)) french.insert(w);
         });
@@ -62,12 +59,14 @@ protected:
                 if (!french.count(w)) english_.insert(w);
         });
         ASSERT_GT(english_.size(), 50u);
-        localization.SetLanguage("fr");
+        // The platform's localisation reads the same tables.
+        ASSERT_TRUE(world.engine.Get<host::Platform>().localization().SetLanguage("fr"));
 
         auto& values = connected.store.values;
         values["Savedata_0"] = std::string(R"({"CONS":1,"M":6000})");
         values["IteU"] = std::int32_t{2};
         values["LD_r0"] = std::int32_t{40};
+        values["LastOpened"] = std::int32_t{1};
         scene = world.engine.Get<host::SceneLoader>().LoadScene(1);
         ASSERT_NE(scene, nullptr);
         world.Step();
