@@ -417,3 +417,23 @@ TEST(PlaneTable, OnlyTheFivePlanesAreOfferedAndAMissingExtraIsNone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InPlayHearts, OneHeartPerShieldUpToTheShieldTracksEnd) {
+    for (int shields : {2, 4, 6}) {
+        SCOPED_TRACE(shields);
+        ReturningPlayer p({{0, 1}}, 0);
+        p.connected.store.values["IteU"] = std::int32_t{shields};
+        game::GunController::Instance->LoadGuns();
+        p.ToTheMap();
+        game::UIController::Instance->OpenLevel(1);
+        p.world.Run(1.0f);
+        int shown = 0;
+        for (host::GameObject* heart : game::UIController::Instance->Hearts) shown += heart->activeInHierarchy();
+        EXPECT_EQ(game::UIController::Instance->Hearts.size(), 6u);
+        EXPECT_EQ(shown, shields);
+    }
+}
+
+}  // namespace
