@@ -3,7 +3,7 @@ PRESET ?= default
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test play bench validate clean
+.PHONY: deps configure build test play bench validate clean web web-serve web-test
 
 deps:
 	@./scripts/install-deps
@@ -28,6 +28,23 @@ play: build
 
 bench: build
 	@$(BUILD_DIR)/skyrush_bench $(ARGS)
+
+# The browser build: build/web/ (index.html, the program, the packed content). The first run
+# builds SDL2 and SQLite for the web from Debian's source packages (cached in build/web-deps).
+web:
+	@./scripts/install-deps web
+	@JOBS=$(JOBS) ./scripts/web-deps build/web-deps
+	@cmake --preset web >/dev/null
+	@cmake --build --preset web -j $(JOBS)
+
+# Serves build/web/ on 127.0.0.1 for a person to open (PORT=8080 by default).
+PORT ?= 8080
+web-serve: web
+	@node tests/web/serve.mjs build/web $(PORT)
+
+# Drives the page in Debian's Chromium, headless, and compares it with the native headless runner.
+web-test: build web
+	@node tests/web/web-test.mjs
 
 clean:
 	@rm -rf build

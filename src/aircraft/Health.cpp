@@ -3,6 +3,7 @@
 #include "host/audio/AudioSource.hpp"
 #include "host/core/Registry.hpp"
 #include "host/math/Math.hpp"
+#include "pickups/ObjectSpawner.hpp"
 
 namespace game {
 
@@ -21,6 +22,8 @@ void Health::Awake() {
     hitAudio_ = &gameObject().AddComponent<host::AudioSource>();
     hitAudio_->PlayOnAwake = false;
     hitAudio_->Clip = kDefaultHitClip;
+    if (const ObjectSpawner* spawner = ObjectSpawner::Instance; spawner && spawner->EnemyHitAudio)
+        CopyHitAudio(*spawner->EnemyHitAudio);
 }
 
 void Health::CopyHitAudio(const host::AudioSource& from) {

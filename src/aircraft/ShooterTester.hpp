@@ -70,7 +70,8 @@ public:
     host::AudioSource* HitAudio = nullptr;
     host::AudioSource* Bulletsounds = nullptr;  // the basic gun's loop
     host::GameObject* HeartHitEffect = nullptr;
-    // Keys 1 to 5 arm the special guns 0 to 4 (a stand-in for pickups while testing).
+    // Keys 1 to 5 arm the special guns 0 to 4: off in the shipped game, where pickups and the
+    // upgrade tab arm guns; tests may switch it on.
     bool DebugGunKeys = false;
 
     void Bind(host::Fields& f) override;

@@ -5,6 +5,7 @@
 #include "aircraft/PlayerRoot.hpp"
 #include "aircraft/ShooterTester.hpp"
 #include "combat/EnemyRoster.hpp"
+#include "combat/EnemyShoot.hpp"
 #include "host/anim/Animator.hpp"
 #include "host/core/GameObject.hpp"
 #include "host/core/Random.hpp"
@@ -47,6 +48,7 @@ void EnemyBase::Awake() {
     startPosition_ = Ship->localPosition();
     health_ = GetComponentInChildren<game::Health>(true);
     wave_ = GetComponentInParent<WaveDetails>(true);
+    gameObject().GetComponents(weapons_);
     if (PlaneRenderer) {
         blinkSwap_.SetBlinkMaterial(BlinkMaterial);
         blinkSwap_.Take(*PlaneRenderer);
@@ -151,7 +153,7 @@ void EnemyBase::Reset() {
     Ship->SetLocalPosition(startPosition_);
     Destroyed = false;
     StateTimer = 0;
-    // The enemy's weapons are reset here too once they exist.
+    for (EnemyShoot* weapon : weapons_) weapon->Reset();
 }
 
 void EnemyBase::Disable() {

@@ -5,6 +5,7 @@
 
 #include <glm/vec3.hpp>
 #include <memory>
+#include <vector>
 
 namespace host {
 class MeshRenderer;
@@ -12,6 +13,7 @@ class MeshRenderer;
 
 namespace game {
 
+class EnemyShoot;
 class Health;
 class WaveDetails;
 
@@ -61,7 +63,8 @@ public:
     void DestroyEnemy();
     // Dead without rewards.
     void Disable();
-    // Alive again at full health (a raised health stays), at the start position.
+    // Alive again at full health (a raised health stays), at the start position, its weapons
+    // reset.
     virtual void Reset();
     // The blink before the enemy fires; ignored while one is running.
     void StartBlink(float blinkTime);
@@ -86,6 +89,7 @@ private:
     BlinkMaterialSwap blinkSwap_;
     float blinkTimer_ = 0;
     int resets_ = 0;
+    std::vector<EnemyShoot*> weapons_;  // every EnemyShoot on the enemy's object
 };
 
 }  // namespace game

@@ -62,7 +62,13 @@ void LaserBullet::Update() {
     hitTimer_ += dt;
     if (hitTimer_ <= kHitInterval) return;
     // Switching the collider off and on again makes the beam meet what it overlaps afresh.
-    if (collider_) collider_->SetEnabled(!collider_->enabled());
+    // While it was off no exit came, so the list is rebuilt from the enters that follow:
+    // an enemy that left the beam meanwhile is not hurt again.
+    if (collider_) {
+        const bool enabling = !collider_->enabled();
+        collider_->SetEnabled(enabling);
+        if (enabling) enemys_.clear();
+    }
     hitTimer_ = 0;
     bool played = false;
     for (std::size_t i = 0; i < enemys_.size(); ++i) {

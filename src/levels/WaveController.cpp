@@ -2,6 +2,7 @@
 
 #include "aircraft/CameraShake.hpp"
 #include "aircraft/Follow.hpp"
+#include "aircraft/GunController.hpp"
 #include "combat/BossWeaponGenerator.hpp"
 #include "combat/BulletBehaviour.hpp"
 #include "decor/BackgroundMove.hpp"
@@ -181,7 +182,7 @@ void WaveController::Update() {
 void WaveController::UpdateRandomObjects() {
     coinTimer_ += time().deltaTime();
     if (coinTimer_ <= 0) return;
-    const float items = DefaultItemsValue;
+    const float items = GunController::Instance ? GunController::Instance->ItemsF : DefaultItemsValue;
     coinTimer_ = random().Range(items * 0.1f - 20, items * 0.1f - 15);
     if (!flyingCoin_) return;
     const int value = std::min(150, random().value() > 0.5f ? 60 : 35);

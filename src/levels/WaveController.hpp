@@ -36,7 +36,7 @@ public:
     static constexpr int WaveCheckpointUnits = 33;    // distance of four waves
     static constexpr float PlaneDistanceScale = 0.25f;
     static constexpr float PlaneDistanceStep = 60;    // between planes beyond the table
-    static constexpr float DefaultItemsValue = 30;    // the items upgrade value
+    static constexpr float DefaultItemsValue = 30;    // the items upgrade value when there is no gun controller
 
     host::GameObject* GoalTrigger = nullptr;  // the finish line of a boss-less level
     host::TemplateRef GoalTemplate{"GoalLine"};  // spawned when no GoalTrigger is set

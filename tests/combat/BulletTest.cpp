@@ -131,7 +131,7 @@ struct BlockCase {
     float x;          // the block's distance up the screen
     bool wooden;
     bool missile;
-    int damageCalls;
+    int hits;         // basic-bullet hits the block counted
     bool broken;
     bool spent;
 };
@@ -145,7 +145,7 @@ TEST_P(BulletOnBlock, BlocksOnScreenOnlyTakeDamage) {
     crate.transform().SetPosition({c.x, 0, 0});
     auto& box = crate.AddComponent<host::BoxCollider>();
     game::Block& block = crate.AddComponent<game::Block>();
-    block.Wooden = c.wooden;
+    block.IsWood = c.wooden;
     game::BulletBehaviour* bullet = nullptr;
     if (c.missile) {
         bullet = &AddBullet<game::MissileBullet>(world, {0, 0, 0}, false);
@@ -154,16 +154,15 @@ TEST_P(BulletOnBlock, BlocksOnScreenOnlyTakeDamage) {
         bullet = &Fire<game::BasicBullet>(world, {0, 0, 0}, 1, false);
     }
     bullet->OnTriggerEnter(box);
-    EXPECT_EQ(block.damageCalls(), c.damageCalls);
+    EXPECT_EQ(block.hits(), c.hits);
     EXPECT_EQ(block.broken(), c.broken);
-    EXPECT_EQ(block.hits(), c.wooden && c.damageCalls && !c.missile ? 1 : 0);
     EXPECT_EQ(bullet->Hit, c.spent);
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, BulletOnBlock,
-                         ::testing::Values(BlockCase{8, false, false, 1, false, true},   // a basic bullet only counts on wood
+                         ::testing::Values(BlockCase{8, false, false, 0, false, true},   // a basic bullet only counts on wood
                                            BlockCase{8, true, false, 1, false, true},
-                                           BlockCase{8, false, true, 1, true, true},     // a missile breaks it outright
+                                           BlockCase{8, false, true, 0, true, true},     // a missile breaks it outright
                                            BlockCase{40, true, false, 0, false, false},  // above the screen: untouched
                                            BlockCase{40, false, true, 0, false, false}));
 

@@ -117,7 +117,9 @@ TEST(EnemyCoins, ManyCoinsScattersFourAroundTheShipAndOneAtTheEnemyUnderTheWave)
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const host::Transform& coin = world.spawner->coins()[i]->transform();
         EXPECT_EQ(coin.parent(), &world.wave->transform());
-        EXPECT_NEAR(glm::distance(coin.position(), expected[i]), 0, 1e-4f) << i;
+        // Placed there; the pop-out only changes its height.
+        EXPECT_NEAR(coin.position().x, expected[i].x, 1e-4f) << i;
+        EXPECT_NEAR(coin.position().z, expected[i].z, 1e-4f) << i;
     }
 }
 

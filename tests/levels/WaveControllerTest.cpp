@@ -1,6 +1,7 @@
 #include "levels/WaveController.hpp"
 
 #include "LevelWorld.hpp"
+#include "aircraft/GunController.hpp"
 #include "combat/BulletBehaviour.hpp"
 #include "pickups/CheckpointTrigger.hpp"
 #include "pickups/CollectableCoin.hpp"
@@ -103,7 +104,7 @@ TEST(WaveControllerFlyingCoins, NeverOnLevelZeroFirstAfterTwoToFourSecondsElsewh
     // The next bundle is 12 to 17 s away, with a value of 35 or 60, ahead of the plane.
     EXPECT_GE(world.waves->coinTimer(), -17.0f);
     EXPECT_LE(world.waves->coinTimer(), -12.0f);
-    const int value = coin->GetComponent<game::CollectableCoin>()->Value;
+    const int value = coin->GetComponent<game::CollectableCoin>()->collectValue();
     EXPECT_TRUE(value == 35 || value == 60) << value;
     const glm::vec3 at = coin->transform().localPosition();
     EXPECT_FLOAT_EQ(at.x, 33);
@@ -116,6 +117,23 @@ TEST(WaveControllerFlyingCoins, NeverOnLevelZeroFirstAfterTwoToFourSecondsElsewh
     world.StartLevel(1);
     EXPECT_FALSE(coin->activeSelf());
     EXPECT_FLOAT_EQ(world.waves->coinTimer(), timer);
+}
+
+TEST(WaveControllerFlyingCoins, TheIntervalShortensAsTheItemsValueGrows) {
+    for (float items : {30.0f, 80.0f}) {
+        LevelWorld world;
+        host::GameObject& gunsGo = world.Create("Guns");
+        game::GunController& guns = gunsGo.AddComponent<game::GunController>();
+        guns.ItemsF = items;
+        world.Build({2, 8});
+        world.StartLevel(1);
+        host::GameObject* coin = world.waves->flyingCoin();
+        for (int frames = 0; !coin->activeSelf() && frames < 600; ++frames) world.Step();
+        ASSERT_TRUE(coin->activeSelf());
+        // The next bundle comes 15 to 20 s less a tenth of the value away.
+        EXPECT_GE(world.waves->coinTimer(), items * 0.1f - 20) << items;
+        EXPECT_LE(world.waves->coinTimer(), items * 0.1f - 15) << items;
+    }
 }
 
 TEST(WaveControllerReset, AResetClearsTheStageCountersAndPutsTheMarkerAndPickupsAway) {
@@ -131,7 +149,9 @@ TEST(WaveControllerReset, AResetClearsTheStageCountersAndPutsTheMarkerAndPickups
     w.StageScore = w.StageBreakableScore = w.StageEnemyKills = w.StageComboScore = w.StageHitCounter =
         w.StageCoinCounter = 9;
     world.waves->flyingGun()->SetActive(true);
-    world.waves->flyingGun()->GetComponent<game::CollectableCoin>()->Value = 3;
+    auto* gun = world.waves->flyingGun()->GetComponent<game::CollectableCoin>();
+    gun->ForcedGunType = game::GunType::Sweep;
+    gun->ResetCoin(3);
 
     world.StartLevel(1);
     for (int counter : {w.StageScore, w.StageBreakableScore, w.StageEnemyKills, w.StageComboScore, w.StageHitCounter,
@@ -140,7 +160,7 @@ TEST(WaveControllerReset, AResetClearsTheStageCountersAndPutsTheMarkerAndPickups
     EXPECT_EQ(marker.transform().parent(), &world.waves->transform());
     EXPECT_FALSE(marker.activeSelf());
     EXPECT_FALSE(world.waves->flyingGun()->activeSelf());
-    EXPECT_EQ(world.waves->flyingGun()->GetComponent<game::CollectableCoin>()->Value, -1);  // a random gun
+    EXPECT_EQ(gun->collectValue(), 0);  // a new gun drawn: the forced sweep, on button 0
     EXPECT_TRUE(world.waves->running());
 }
 

@@ -103,14 +103,16 @@ TEST(WaveDetailsContents, SetupGathersEnemiesAndBlocksShownOrHiddenAndEveryStart
     EXPECT_EQ(record.Enemies, (std::vector<game::EnemyBase*>{&enemy}));
     EXPECT_EQ(record.Blocks, (std::vector<game::Block*>{&block}));
     EXPECT_FALSE(LevelWorld::Shown(world.Wave(0, 0)));
-    const int enemyResets = enemy.resets(), blockResets = block.resets();
+    const int enemyResets = enemy.resets();
+    block.Damage(true);
 
     world.StartLevel(0);
     EXPECT_EQ(enemy.resets(), enemyResets + 1);
-    EXPECT_EQ(block.resets(), blockResets + 1);
+    EXPECT_FALSE(block.broken());
+    block.Damage(true);
     world.StartLevel(0);  // a retry resets the shown wave, then starts it again
     EXPECT_EQ(enemy.resets(), enemyResets + 3);
-    EXPECT_EQ(block.resets(), blockResets + 3);
+    EXPECT_FALSE(block.broken());
 }
 
 TEST(WaveDetailsLevel, EmptyWavesScrollThroughAndTheGoalCompletesTheLevelOnce) {

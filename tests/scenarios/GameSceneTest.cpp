@@ -2,6 +2,7 @@
 // keys: consent, start, the first level, the pause pop-up, the map, a death with the game-over
 // view, a retry, a finished level with its victory screen, and the quit dialog.
 #include "aircraft/ShooterTester.hpp"
+#include "combat/EnemyShoot.hpp"
 #include "host/data/Content.hpp"
 #include "host/data/SceneLoader.hpp"
 #include "host/data/ValidateContent.hpp"
@@ -21,6 +22,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -172,16 +174,20 @@ TEST_F(GameScene, APlayerWalksFromConsentThroughALevelAndBackToTheMap) {
     // Fly the level to its finish.
     const int moneyBefore = game::SaveGame::Instance->Money - game::WaveController::Instance->StageCoinCounter;
     game::WaveController::Instance->StageScore = 2500;  // what the try has scored
+    // Enemy fire is tested on its own; this flight is about the level's figures.
+    for (game::EnemyShoot* weapon : world.engine.FindObjectsOfType<game::EnemyShoot>(true)) weapon->SetEnabled(false);
     // Five waves of 31.5 units and the goal 26 beyond the last one, at 4 a second, then
     // 1.25 s to the victory screen.
     world.Run(48.0f);
     ASSERT_TRUE(Shown("Canvas/VictoryPopUp"));
     EXPECT_FALSE(Shown("Canvas/VictoryPopUp/Panel/Normal/ContinueButton"));  // the count runs first
     world.Run(5.0f);
-    // The try's score: the 2,500 set above plus what the plane shot on the way.
+    // The try's score: the 2,500 set above plus what the plane shot on the way, and the
+    // combo bonus counted on.
     const int score = game::WaveController::Instance->StageScore;
     EXPECT_GE(score, 2500);
-    EXPECT_EQ(TextOf("Canvas/VictoryPopUp/Panel/Normal/ScoreText"), std::to_string(score));
+    EXPECT_EQ(TextOf("Canvas/VictoryPopUp/Panel/Normal/ScoreText"),
+              std::to_string(score + game::WaveController::Instance->StageComboScore));
     EXPECT_FALSE(Shown("Canvas/VictoryPopUp/Panel/NoHits"));  // the plane was hit once
     EXPECT_TRUE(Shown("Canvas/VictoryPopUp/Panel/Normal/Stars/Star3Effect"));
     // The stage's coins, and 100 for each star: 2500 passes all three thresholds.
@@ -210,6 +216,57 @@ TEST_F(GameScene, APlayerWalksFromConsentThroughALevelAndBackToTheMap) {
     world.engine.SendApplicationPause(true);
     auto& store = world.engine.Get<host::Platform>().store();
     EXPECT_NE(store.Load<std::string>("Savedata_0", "").find(R"("CONS":1)"), std::string::npos);
+}
+
+// A new player flies the tutorial without steering: the crates in the middle lane pay, so the
+// pass stores a score above 0, and the next launch (a new engine on the same saved data) goes
+// from the start screen to the map instead of the tutorial.
+TEST(GameSceneRelaunch, APlayerWhoPassedTheTutorialReachesTheMapOnTheNextLaunch) {
+    std::map<std::string, host::KeyValueStore::Value, std::less<>> saved;
+    {
+        test::UiWorld world;
+        host::Scene* scene = world.engine.Get<host::SceneLoader>().LoadScene(1);
+        ASSERT_NE(scene, nullptr);
+        world.Step();
+        auto tap = [&](const std::string& path) {
+            host::GameObject* go = scene->Find(path, true);
+            ASSERT_NE(go, nullptr) << path;
+            ASSERT_TRUE(go->activeInHierarchy()) << path;
+            auto corners = go->GetComponent<host::RectTransform>()->GetWorldCorners();
+            world.Tap((glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f);
+        };
+        tap("Canvas/PrivacyPolicyScreen/Panel/Accept");
+        world.Run(0.3f);
+        tap("Canvas/StartScreen");
+        world.Run(0.8f);
+        ASSERT_EQ(game::SaveGame::Instance->CurrentLevel, 0);
+        // Four waves of 31.5 units and the goal 26 beyond the last, at 3.5 a second.
+        world.Run(50);
+        ASSERT_TRUE(scene->Find("Canvas/VictoryPopUp", true)->activeInHierarchy());
+        world.Run(6);
+        tap("Canvas/VictoryPopUp/Panel/Normal/ContinueButton");
+        world.Run(0.5f);
+        EXPECT_TRUE(scene->Find("Canvas/MapScreen", true)->activeInHierarchy());
+        EXPECT_GT(game::WaveController::Instance->GetLevelDetails(0)->LevelScore, 0);
+        world.engine.SendApplicationPause(true);
+        auto* store = dynamic_cast<host::ScriptedKeyValueStore*>(&world.engine.Get<host::Platform>().store());
+        ASSERT_NE(store, nullptr);
+        saved = store->values;
+    }
+    test::UiWorld world;
+    auto* store = dynamic_cast<host::ScriptedKeyValueStore*>(&world.engine.Get<host::Platform>().store());
+    ASSERT_NE(store, nullptr);
+    store->values = saved;
+    host::Scene* scene = world.engine.Get<host::SceneLoader>().LoadScene(1);
+    ASSERT_NE(scene, nullptr);
+    world.Step();
+    host::GameObject* start = scene->Find("Canvas/StartScreen", true);
+    ASSERT_TRUE(start->activeInHierarchy());  // consent was given last time
+    auto corners = start->GetComponent<host::RectTransform>()->GetWorldCorners();
+    world.Tap((glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f);
+    world.Run(0.8f);
+    EXPECT_TRUE(scene->Find("Canvas/MapScreen", true)->activeInHierarchy());
+    EXPECT_FALSE(scene->Find("Canvas/IngameLayout", true)->activeInHierarchy());
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include "aircraft/PlayerRoot.hpp"
 #include "app/bot/PathAutoPlayer.hpp"
 #include "combat/EnemyBase.hpp"
+#include "combat/EnemyBulletBehaviour.hpp"
 #include "combat/EnemyKiller.hpp"
 #include "combat/EnemyRoster.hpp"
+#include "combat/Laser.hpp"
 #include "combat/RammerEnemy.hpp"
 #include "host/core/GameObject.hpp"
 #include "host/core/Show.hpp"
@@ -49,6 +51,11 @@ bool Centre(const host::GameObject& go, glm::vec2& out) {
 constexpr float kPlaneRadius = 1.3f;     // the plane's body with a margin
 constexpr float kBodyHalfSize = 1.0f;    // an enemy body's half extent
 constexpr float kRammerHalfSize = 1.2f;
+constexpr float kEdgeCost = 2;         // per unit beyond the open middle of the band
+constexpr float kOpenHalfWidth = 4.5f;
+constexpr float kMaxThreatSpeed = 30;  // faster than anything flies
+constexpr float kShotHalfSize = 0.6f;    // an enemy bullet or missile
+constexpr float kBeamHalfWidth = 0.6f;
 
 }  // namespace
 
@@ -188,6 +195,8 @@ void AutoPlayer::CollectThreats(const glm::vec3& ship, float dt) {
         glm::vec3 velocity(0);
         for (const Seen& s : seen_)
             if (s.transform == &t) velocity = dt > 0 ? (p - s.position) / dt : glm::vec3(0);
+        // A pooled shot fired again jumps to its muzzle: that is no speed.
+        if (glm::length(velocity) > kMaxThreatSpeed) velocity = glm::vec3(0);
         threats_.push_back({p, velocity, halfSize, &t});
     };
     for (const game::EnemyBase* enemy : engine_.Get<game::EnemyRoster>().enemies()) {
@@ -202,11 +211,30 @@ void AutoPlayer::CollectThreats(const glm::vec3& ship, float dt) {
         obstacles_.clear();
         for (const game::EnemyKiller* killer : engine_.FindObjectsOfType<game::EnemyKiller>())
             if (!killer->GetComponent<game::EnemyBase>()) obstacles_.push_back(&killer->transform());
+        shots_ = engine_.FindObjectsOfType<game::EnemyBulletBehaviour>(true);
+        beams_ = engine_.FindObjectsOfType<game::Laser>();
     }
     for (const host::Transform* t : obstacles_) {
         const auto* box = t->gameObject().GetComponent<host::BoxCollider>();
         const glm::vec3 size = box ? box->size * t->lossyScale() : glm::vec3(2);
         add(*t, glm::vec2(size.x, size.z) * 0.5f);
+    }
+    // Enemy fire in flight: bullets and missiles, and the beams with the length they reach.
+    for (const game::EnemyBulletBehaviour* shot : shots_)
+        if (!shot->Hit && Shown(&shot->gameObject())) add(shot->transform(), glm::vec2(kShotHalfSize));
+    for (const game::Laser* beam : beams_) {
+        if (!Shown(&beam->gameObject())) continue;
+        const float length = beam->laserScale.y;
+        const glm::vec3 from = beam->transform().position();
+        const glm::vec3 to = from - beam->transform().up() * length;
+        const glm::vec3 mid = (from + to) * 0.5f;
+        if (mid.x - length * 0.5f > ship.x + kLookAhead + 12 || mid.x + length * 0.5f < ship.x - 4) continue;
+        glm::vec3 velocity(0);
+        for (const Seen& seen : seen_)
+            if (seen.transform == &beam->transform()) velocity = dt > 0 ? (mid - seen.position) / dt : glm::vec3(0);
+        threats_.push_back({mid, velocity, glm::vec2(std::abs(to.x - from.x) * 0.5f + kBeamHalfWidth,
+                                                     std::abs(to.z - from.z) * 0.5f + kBeamHalfWidth),
+                            &beam->transform()});
     }
     seen_.clear();
     for (const Threat& t : threats_) seen_.push_back({t.transform, t.position});
@@ -233,6 +261,8 @@ float AutoPlayer::ChooseLane(const glm::vec3& ship) {
     float bestCost = std::numeric_limits<float>::max();
     for (float z = -kLaneHalfWidth; z <= kLaneHalfWidth + 1e-3f; z += kLaneStep) {
         float cost = 0.15f * std::abs(z - targetZ) + 0.05f * std::abs(z - lane_);
+        // Near the edges there is only one way out.
+        cost += kEdgeCost * std::max(0.0f, std::abs(z) - kOpenHalfWidth);
         for (const Threat& t : threats_) {
             const glm::vec2 reach = t.halfSize + kPlaneRadius;
             for (float time = 0; time <= kForesight; time += kForesightStep) {

@@ -12,12 +12,17 @@ class GameObject;
 class Transform;
 }  // namespace host
 
+namespace game {
+class EnemyBulletBehaviour;
+class Laser;
+}  // namespace game
+
 namespace app {
 
 // A bot that plays the game the way a person would, through pointer events only: it accepts
 // the consent screen, taps through the start screen, opens the next level not yet passed on
 // the map, steers the plane by dragging (toward the nearest enemy ahead, away from bodies and
-// crushers in its way and from charging rammers), answers the revive offer by watching the
+// crushers in its way, from charging rammers and from enemy bullets, missiles and beams), answers the revive offer by watching the
 // video (or retries), and closes the victory screen.
 //
 // It is an engine module that runs at the start of each frame, before the input module, so
@@ -87,6 +92,8 @@ private:
     std::vector<Threat> threats_;
     std::vector<Seen> seen_;
     std::vector<const host::Transform*> obstacles_;
+    std::vector<game::EnemyBulletBehaviour*> shots_;  // every enemy projectile, shown or pooled
+    std::vector<game::Laser*> beams_;
 };
 
 }  // namespace app

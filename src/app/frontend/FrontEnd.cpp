@@ -17,6 +17,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -61,8 +62,12 @@ bool FrontEnd::Start(std::string& error) {
         return false;
     }
     sdlStarted_ = true;
-    target_ = options_.headless ? DrawTarget::CreateHeadless(options_.width, options_.height, error)
-                                : DrawTarget::OpenWindow("Skyrush", options_.width, options_.height, error);
+    if (options_.headless)
+        target_ = DrawTarget::CreateHeadless(options_.width, options_.height, error);
+    else if (options_.canvas)
+        target_ = DrawTarget::OpenCanvas("Skyrush", options_.width, options_.height, error);
+    else
+        target_ = DrawTarget::OpenWindow("Skyrush", options_.width, options_.height, error);
     if (!target_) return false;
 
     if (!options_.inputFile.empty()) {
@@ -90,6 +95,7 @@ bool FrontEnd::Start(std::string& error) {
     dataFolder_ = host::DataFolder::FromEnvironment(options_.dataDir).string();
     host::Platform::LocalOptions local;
     local.dataFolder = dataFolder_;
+    local.afterDurableWrite = options_.afterDurableWrite;
     engine_->Get<host::Platform>().UseLocalServices(local);
 
     engine_->Get<host::AudioSystem>().SetOutput(&sound_);
@@ -146,6 +152,8 @@ void FrontEnd::HandleEvents() {
 }
 
 void FrontEnd::StepFrame(float frameTime) {
+    std::string resizeError;
+    if (!target_->FollowWindowSize(resizeError)) engine_->log().Error("Canvas: {}", resizeError);
     auto& screen = engine_->Get<host::Screen>();
     screen.width = target_->width();
     screen.height = target_->height();
@@ -196,6 +204,28 @@ void FrontEnd::Run() {
     }
     engine_->SendApplicationQuit();
     wallSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void FrontEnd::RunOneFrame() {
+    if (quit_) return;
+    HandleEvents();
+    if (quit_) return;
+    const auto now = std::chrono::steady_clock::now();
+    double elapsed = framesRun_ == 0 ? kHeadlessFrameTime : std::chrono::duration<double>(now - lastFrame_).count();
+    lastFrame_ = now;
+    StepFrame(static_cast<float>(std::min(elapsed, 0.1)));
+}
+
+void FrontEnd::PauseNow(bool paused) {
+    if (sdlInput_.paused() == paused) return;
+    sdlInput_.SetPaused(paused);
+    engine_->SendApplicationPause(paused);
+}
+
+void FrontEnd::QuitNow() {
+    if (quitSent_) return;
+    quitSent_ = true;
+    engine_->SendApplicationQuit();
 }
 
 std::string FrontEnd::Summary() const {

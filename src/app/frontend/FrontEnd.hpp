@@ -7,7 +7,9 @@
 #include "app/frontend/SdlInput.hpp"
 #include "host/audio/AudioRingBuffer.hpp"
 #include "host/core/Log.hpp"
+#include "host/platform/DurableWrite.hpp"
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +32,8 @@ struct FrontEndOptions {
     std::string dataDir;         // empty: $XDG_DATA_HOME/skyrush or ~/.local/share/skyrush
     int targetFrameRate = 60;
     host::LogLevel logLevel = host::LogLevel::Info;  // lines less important are dropped
+    bool canvas = false;  // the browser's canvas instead of a window (the web build)
+    host::DurableWrite afterDurableWrite;  // told of each completed change of the saves
 };
 
 // The program around the engine: a window (or the headless surface), the frame loop, input
@@ -47,6 +51,17 @@ public:
     bool Start(std::string& error);
     // Runs frames until the count is reached or the window closes; prints nothing.
     void Run();
+    // One frame as a caller's own loop (the browser's animation callback) runs it: events,
+    // then the frame with the time since the previous call (the first one frame's worth, at
+    // most 0.1 s). Does nothing once the game has asked to quit; quitRequested() tells.
+    void RunOneFrame();
+    bool quitRequested() const { return quit_; }
+    // The page went out of sight or came back: the game pauses or resumes at once, as for the
+    // window's pause (the web build calls this from the browser's event: a hidden page gets
+    // no frames to handle it in). Nothing happens when it already is in that state.
+    void PauseNow(bool paused);
+    // The page is closing: the game's quit handlers run now (they save), once.
+    void QuitNow();
     // One line: frames run, simulated seconds, wall seconds.
     std::string Summary() const;
 
@@ -75,8 +90,10 @@ private:
     std::string pendingScreenshot_;  // written by the next draw
     bool finalScreenshotWritten_ = false;
     bool quit_ = false;
+    bool quitSent_ = false;  // QuitNow ran
     bool sdlStarted_ = false;
     int framesRun_ = 0;
+    std::chrono::steady_clock::time_point lastFrame_;  // RunOneFrame
     double wallSeconds_ = 0;
 };
 

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -29,8 +31,22 @@ bool ParseInt(std::string_view word, int& out) {
 }
 
 bool ParseFloat(std::string_view word, float& out) {
+#if defined(__cpp_lib_to_chars)
     auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
     return ec == std::errc() && end == word.data() + word.size();
+#else
+    // A library without from_chars for floats (the web build's): strtof in the "C" locale,
+    // held to the same words from_chars takes (no sign '+', no spaces, no hex).
+    if (word.empty() || word.front() == '+' || word.find_first_of(" \t\n\r\f\vxX") != std::string_view::npos)
+        return false;
+    const std::string text(word);
+    char* end = nullptr;
+    errno = 0;
+    float value = std::strtof(text.c_str(), &end);
+    if (errno == ERANGE || end != text.c_str() + text.size()) return false;
+    out = value;
+    return true;
+#endif
 }
 
 }  // namespace

@@ -25,6 +25,11 @@ public:
 
     static const char* KeyName(SDL_Keycode key);
 
+    // Whether the window's last word was a pause; a caller that pauses the game itself (the
+    // page hidden, in the web build) records it here so the window's own event repeats nothing.
+    bool paused() const { return paused_; }
+    void SetPaused(bool paused) { paused_ = paused; }
+
 private:
     struct Finger {
         SDL_FingerID id;

@@ -6,19 +6,24 @@
 
 namespace app {
 
-// Where frames are drawn: a desktop window (resizable, high-DPI aware) or, headless, an SDL
-// software surface in memory. The same renderer code draws into either.
+// Where frames are drawn: a desktop window (resizable, high-DPI aware), headless an SDL
+// software surface in memory, or the browser's canvas: a window whose frames are drawn into
+// such a surface, as headless, and copied onto the canvas by Present. The same renderer code
+// draws into each.
 class DrawTarget {
 public:
     // A window of the given size in screen points; its drawable size may be larger.
     static std::unique_ptr<DrawTarget> OpenWindow(const char* title, int width, int height, std::string& error);
     static std::unique_ptr<DrawTarget> CreateHeadless(int width, int height, std::string& error);
+    // The page's canvas; its size is the one the page gives it (width and height are used when
+    // the page sets none).
+    static std::unique_ptr<DrawTarget> OpenCanvas(const char* title, int width, int height, std::string& error);
     ~DrawTarget();
     DrawTarget(const DrawTarget&) = delete;
 
     SDL_Renderer* renderer() const { return renderer_; }
     SDL_Window* window() const { return window_; }
-    // The software surface the renderer draws into, headless only (null for a window).
+    // The software surface the renderer draws into, headless and canvas (null for a window).
     SDL_Surface* surface() const { return surface_; }
     bool headless() const { return window_ == nullptr; }
 
@@ -34,13 +39,17 @@ public:
     // Reads one pixel of what has been drawn so far (call before Present).
     SDL_Color ReadPixel(int x, int y) const;
     void Present();
+    // A canvas whose size changed gets a surface of the new size (false, error set, when
+    // none can be made: the old one stays). Nothing to do for the other targets.
+    bool FollowWindowSize(std::string& error);
 
 private:
     DrawTarget() = default;
     SDL_Surface* Capture() const;  // a new surface the caller frees
+    bool canvas() const { return window_ && surface_; }
 
     SDL_Window* window_ = nullptr;
-    SDL_Surface* surface_ = nullptr;  // headless only
+    SDL_Surface* surface_ = nullptr;  // headless and canvas
     SDL_Renderer* renderer_ = nullptr;
 };
 

@@ -12,7 +12,7 @@
 // once); the caller continues when it ends. Keep coroutine use behind this header.
 #include "host/core/Time.hpp"
 
-#include <coroutine>
+#include "host/core/Coroutine.hpp"
 #include <cstddef>
 #include <cstdint>
 #include <exception>

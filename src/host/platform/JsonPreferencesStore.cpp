@@ -9,8 +9,9 @@
 
 namespace host {
 
-JsonPreferencesStore::JsonPreferencesStore(std::filesystem::path file, const Clock& clock, Log& log)
-    : file_(std::move(file)), log_(&log) {
+JsonPreferencesStore::JsonPreferencesStore(std::filesystem::path file, const Clock& clock, Log& log,
+                                           DurableWrite afterWrite)
+    : file_(std::move(file)), log_(&log), afterWrite_(std::move(afterWrite)) {
     Load(clock);
 }
 
@@ -38,6 +39,10 @@ void JsonPreferencesStore::Load(const Clock& clock) {
     } else {
         log_->Info("{}: unusable preferences ({}); moved them aside to {} and started empty", file_.string(),
                    readable ? "not a JSON object" : "unreadable", aside.string());
+        if (afterWrite_) {
+            afterWrite_(aside);
+            afterWrite_(file_);
+        }
     }
 }
 
@@ -72,6 +77,7 @@ bool JsonPreferencesStore::Flush() {
         return false;
     }
     dirty_ = false;
+    if (afterWrite_) afterWrite_(file_);
     return true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "host/platform/DurableWrite.hpp"
 #include "host/platform/PreferencesStore.hpp"
 
 #include <filesystem>
@@ -14,7 +15,9 @@ class Log;
 // CorruptFile) and the store starts empty.
 class JsonPreferencesStore final : public PreferencesStore {
 public:
-    JsonPreferencesStore(std::filesystem::path file, const Clock& clock, Log& log);
+    // `afterWrite`, when given, hears of the file after each completed flush and of a file
+    // moved aside.
+    JsonPreferencesStore(std::filesystem::path file, const Clock& clock, Log& log, DurableWrite afterWrite = {});
 
     bool HasKey(std::string_view key) const override;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
@@ -27,6 +30,7 @@ private:
 
     std::filesystem::path file_;
     Log* log_;
+    DurableWrite afterWrite_;
     std::map<std::string, std::string, std::less<>> values_;
     bool dirty_ = false;
 };

@@ -53,9 +53,10 @@ void Platform::UseLocalServices(const LocalOptions& options) {
     localization_.reset();
     store_.reset();
     UseClock(systemClock_);
-    store_ = std::make_unique<SqliteKeyValueStore>(folder / kStoreFile, *clock_, log);
+    store_ = std::make_unique<SqliteKeyValueStore>(folder / kStoreFile, *clock_, log, options.afterDurableWrite);
     imageCache_ = std::make_unique<FileImageCache>(folder / kImageFolder, log);
-    preferences_ = std::make_unique<JsonPreferencesStore>(folder / kPreferencesFile, *clock_, log);
+    preferences_ = std::make_unique<JsonPreferencesStore>(folder / kPreferencesFile, *clock_, log,
+                                                          options.afterDurableWrite);
     app_ = std::make_unique<LocalAppServices>(folder, options.version, log);
     analytics_ = std::make_unique<FileAnalytics>(folder / kAnalyticsFile, *clock_, log);
     remoteSettings_ = std::make_unique<FileRemoteSettings>(folder / kRemoteSettingsFile, log);

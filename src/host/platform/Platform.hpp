@@ -3,6 +3,7 @@
 #include "host/platform/Analytics.hpp"
 #include "host/platform/AppServices.hpp"
 #include "host/platform/DateService.hpp"
+#include "host/platform/DurableWrite.hpp"
 #include "host/platform/ImageCache.hpp"
 #include "host/platform/KeyValueStore.hpp"
 #include "host/platform/Localization.hpp"
@@ -33,6 +34,7 @@ public:
         std::filesystem::path localeFolder = std::filesystem::path(SKYRUSH_SOURCE_DIR) / "content" / "locale";
         std::string version = "1.0";
         std::string systemLocale;  // empty: TableLocalization::SystemLocale()
+        DurableWrite afterDurableWrite;  // told of each completed change of the saves (see DurableWrite)
     };
     // File names inside the data folder.
     static constexpr const char* kStoreFile = "store.db";

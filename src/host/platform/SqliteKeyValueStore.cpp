@@ -58,8 +58,8 @@ int QueryText(sqlite3* db, const char* sql, std::string& out) {
 
 }  // namespace
 
-SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path file, const Clock& clock, Log& log)
-    : KeyValueStore(log), file_(std::move(file)), clock_(&clock) {
+SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path file, const Clock& clock, Log& log, DurableWrite afterWrite)
+    : KeyValueStore(log), file_(std::move(file)), clock_(&clock), afterWrite_(std::move(afterWrite)) {
     std::error_code ec;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
     std::string error;
@@ -121,7 +121,11 @@ void SqliteKeyValueStore::Recover(std::string_view reason) {
         } else {
             log().Info("KeyValueStore: {} is unusable ({}); moved it aside to {} and started a fresh store",
                        file_.string(), reason, aside.string());
-            if (Open(file_.string(), error) == SQLITE_OK) return;
+            if (afterWrite_) afterWrite_(aside);
+            if (Open(file_.string(), error) == SQLITE_OK) {
+                Written(true);
+                return;
+            }
             log().Warning("KeyValueStore: cannot start a fresh {}: {}", file_.string(), error);
         }
     }
@@ -233,13 +237,13 @@ bool SqliteKeyValueStore::Write(std::string_view key, const Value& value) {
         Recover("corrupt while saving");
         r = WriteOnce(key, value);
     }
-    return r == Result::Ok;
+    return Written(r == Result::Ok);
 }
 
 bool SqliteKeyValueStore::Delete(std::string_view key) {
     Result r = DeleteOnce(key);
     if (r == Result::Corrupt) Recover("corrupt while deleting");  // the fresh store lacks the key anyway
-    return r != Result::Failed;
+    return Written(r != Result::Failed);
 }
 
 bool SqliteKeyValueStore::DeleteAll() {
@@ -249,7 +253,12 @@ bool SqliteKeyValueStore::DeleteAll() {
         r = Check(sqlite3_step(deleteAll_), "deleting all keys", "");
     }
     if (r == Result::Corrupt) Recover("corrupt while deleting all keys");
-    return r != Result::Failed;
+    return Written(r != Result::Failed);
+}
+
+bool SqliteKeyValueStore::Written(bool ok) {
+    if (ok && !memoryOnly_ && afterWrite_) afterWrite_(file_);
+    return ok;
 }
 
 }  // namespace host

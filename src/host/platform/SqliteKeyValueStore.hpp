@@ -1,4 +1,5 @@
 #pragma once
+#include "host/platform/DurableWrite.hpp"
 #include "host/platform/KeyValueStore.hpp"
 
 #include <filesystem>
@@ -15,10 +16,11 @@ class Clock;
 // "<file>.corrupt-YYYYMMDD-HHMMSS" (local time; its -wal and -shm files beside it) and a fresh
 // database is started; should that fail too, or should another program hold the file, the
 // store keeps its values in memory only.
-// Keys and values only ever reach SQLite as bound parameters.
+// Keys and values only ever reach SQLite as bound parameters. `afterWrite`, when given, hears
+// of the database file after each completed change and of a file moved aside.
 class SqliteKeyValueStore final : public KeyValueStore {
 public:
-    SqliteKeyValueStore(std::filesystem::path file, const Clock& clock, Log& log);
+    SqliteKeyValueStore(std::filesystem::path file, const Clock& clock, Log& log, DurableWrite afterWrite = {});
     ~SqliteKeyValueStore() override;
 
     bool Exists(std::string_view key) override;
@@ -43,9 +45,12 @@ private:
     Result ReadOnce(std::string_view key, std::optional<Value>& out);
     Result WriteOnce(std::string_view key, const Value& value);
     Result DeleteOnce(std::string_view key);
+    // Passes a completed change of the database file on to afterWrite_.
+    bool Written(bool ok);
 
     std::filesystem::path file_;
     const Clock* clock_;
+    DurableWrite afterWrite_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* select_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;

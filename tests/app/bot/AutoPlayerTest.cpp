@@ -1,9 +1,10 @@
 // The bot plays the shipped game scene from the consent screen on, through pointer events
-// only: it wins level 1 within a few minutes of game time whatever the seed, and keeps clear
-// of crushers and rammers on the way.
+// only: it wins level 1 within a few minutes of game time whatever the seed, dodging the
+// enemies' fire, and keeps clear of crushers and rammers on the way.
 #include "aircraft/PlayerRoot.hpp"
 #include "app/bot/AutoPlayer.hpp"
 #include "combat/RammerEnemy.hpp"
+#include "combat/EnemyShoot.hpp"
 #include "host/core/GameObject.hpp"
 #include "host/data/Content.hpp"
 #include "host/data/SceneLoader.hpp"
@@ -36,10 +37,22 @@ TEST_P(AutoPlay, WinsTheFirstLevelFromAFreshStart) {
     app::AutoPlayer& bot = world.engine.Get<app::AutoPlayer>();
 
     const int maxFrames = 60 * 60 * 4;  // four minutes of game time
-    int frame = 0;
-    for (; frame < maxFrames && !bot.levelsWon().count(1); ++frame) world.Step();
+    int frame = 0, hits = 0, lastHits = 0;
+    for (; frame < maxFrames && !bot.levelsWon().count(1); ++frame) {
+        world.Step();
+        game::WaveController* waves = game::WaveController::Instance;
+        if (!waves || !game::SaveGame::Instance || game::SaveGame::Instance->CurrentLevel != 1) continue;
+        if (waves->StageHitCounter > lastHits) hits += waves->StageHitCounter - lastHits;
+        lastHits = waves->StageHitCounter;
+    }
     EXPECT_TRUE(bot.levelsWon().count(0)) << "the tutorial comes first for a new player";
     EXPECT_TRUE(bot.levelsWon().count(1)) << "after " << frame << " frames";
+    // Level 1's basic enemies fire at the plane; none of it lands.
+    int shots = 0;
+    for (const game::EnemyShoot* weapon : world.engine.FindObjectsOfType<game::EnemyShoot>(true))
+        shots += weapon->shotsFired();
+    EXPECT_GE(shots, 3);
+    EXPECT_EQ(hits, 0);
     ASSERT_NE(game::SaveGame::Instance, nullptr);
     EXPECT_EQ(game::SaveGame::Instance->Consensus, 1);
 }
@@ -47,8 +60,8 @@ TEST_P(AutoPlay, WinsTheFirstLevelFromAFreshStart) {
 INSTANTIATE_TEST_SUITE_P(Seeds, AutoPlay, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
 
 // Level 1 with its own enemies and crusher, and more crushers dropped into the plane's lane
-// and rammers sent after it: the bot steers clear of them all. The plane gets a hit body here,
-// as the contact rules need one.
+// and rammers sent after it: the bot steers clear of them all. The plane gets a larger hit
+// body here. Enemy fire is held, so every hit counted is a body the bot failed to avoid.
 class AutoPlayDodging : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(AutoPlayDodging, SteersAwayFromCrushersAndRammers) {
@@ -71,6 +84,8 @@ TEST_P(AutoPlayDodging, SteersAwayFromCrushersAndRammers) {
         game::WaveController* waves = game::WaveController::Instance;
         if (!plane || !plane->Ship || !waves || !game::SaveGame::Instance) continue;
         if (!bodyAdded) {
+            for (game::EnemyShoot* weapon : world.engine.FindObjectsOfType<game::EnemyShoot>(true))
+                weapon->SetEnabled(false);
             auto& body = plane->Ship->gameObject().AddComponent<host::SphereCollider>();
             body.isTrigger = true;
             body.radius = 1;

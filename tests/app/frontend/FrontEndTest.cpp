@@ -2,10 +2,12 @@
 #include "host/core/Behaviour.hpp"
 #include "host/core/Engine.hpp"
 #include "host/input/Input.hpp"
+#include "host/platform/Platform.hpp"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -30,6 +32,18 @@ public:
         }
         if (input.GetBackKeyDown()) seen.push_back(std::to_string(frame) + " back");
     }
+};
+
+// Writes down the application's pause, resume and quit as the game hears them, and saves on
+// a pause as the game does.
+class LifeProbe : public host::Behaviour {
+public:
+    std::vector<std::string> heard;
+    void OnApplicationPause(bool paused) override {
+        heard.push_back(paused ? "pause" : "resume");
+        if (paused) engine().Get<host::Platform>().store().Save("ProbePaused", true);
+    }
+    void OnApplicationQuit() override { heard.push_back("quit"); }
 };
 
 class FrontEndTest : public ::testing::Test {
@@ -92,6 +106,33 @@ TEST_F(FrontEndTest, ABadInputFileStopsTheStartWithItsLine) {
     std::string error;
     EXPECT_FALSE(frontEnd.Start(error));
     EXPECT_NE(error.find("bad.txt:2: unknown action 'tap'"), std::string::npos) << error;
+}
+
+TEST_F(FrontEndTest, ThePageHiddenShownAndClosedReachTheGameOnceEach) {
+    app::FrontEndOptions options;
+    options.headless = true;
+    options.dataDir = (folder / "data").string();
+    std::vector<std::filesystem::path> saved;
+    options.afterDurableWrite = [&](const std::filesystem::path& file) { saved.push_back(file); };
+    app::FrontEnd frontEnd(options);
+    std::string error;
+    ASSERT_TRUE(frontEnd.Start(error)) << error;
+    host::Scene& scene = *frontEnd.engine().scenes().back();
+    auto& probe = scene.CreateObject("Probe").AddComponent<LifeProbe>();
+    frontEnd.RunOneFrame();
+    frontEnd.RunOneFrame();
+    EXPECT_EQ(frontEnd.framesRun(), 2);
+
+    saved.clear();
+    frontEnd.PauseNow(true);
+    frontEnd.PauseNow(true);  // hidden twice: one pause
+    frontEnd.PauseNow(false);
+    frontEnd.QuitNow();
+    frontEnd.QuitNow();
+    const std::vector<std::string> expected = {"pause", "resume", "quit"};
+    EXPECT_EQ(probe.heard, expected);
+    // A save made in the pause reaches the front end's listener for durable writes.
+    EXPECT_NE(std::find(saved.begin(), saved.end(), folder / "data" / "store.db"), saved.end());
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 class JsonPreferencesStoreTest : public ::testing::Test {
@@ -73,6 +75,34 @@ TEST_F(JsonPreferencesStoreTest, FailedFlushIsLoggedAndReported) {
     prefs.SetString("PresentTimer", "1");
     EXPECT_FALSE(prefs.Flush());
     EXPECT_TRUE(log.Contains("Preferences: cannot"));
+}
+
+TEST_F(JsonPreferencesStoreTest, OnlyCompletedFlushesAreReported) {
+    std::vector<std::filesystem::path> heard;
+    auto listen = [&](const std::filesystem::path& f) { heard.push_back(f); };
+    host::JsonPreferencesStore prefs(file(), clock, log, listen);
+    EXPECT_TRUE(prefs.Flush());  // nothing changed: nothing written
+    EXPECT_TRUE(heard.empty());
+    prefs.SetString("PresentTimer", "1");
+    EXPECT_TRUE(prefs.Flush());
+    EXPECT_EQ(heard, std::vector<std::filesystem::path>{file()});
+
+    heard.clear();
+    test::TempFolder::WriteFile(folder / "blocked", "a file where the folder should be");
+    host::JsonPreferencesStore blocked(folder / "blocked" / "preferences.json", clock, log, listen);
+    blocked.SetString("PresentTimer", "1");
+    EXPECT_FALSE(blocked.Flush());
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(JsonPreferencesStoreTest, DamagedFileMovedAsideIsReportedAndTheOldNameDropped) {
+    std::filesystem::create_directories(file().parent_path());
+    test::TempFolder::WriteFile(file(), "[1]");
+    std::vector<std::filesystem::path> heard;
+    host::JsonPreferencesStore prefs(file(), clock, log, [&](const std::filesystem::path& f) { heard.push_back(f); });
+    const std::vector<std::filesystem::path> expected = {file().string() + ".corrupt-20261222-235959", file()};
+    EXPECT_EQ(heard, expected);
+    EXPECT_FALSE(std::filesystem::exists(file()));
 }
 
 }  // namespace

@@ -112,16 +112,21 @@ TEST(Platform, LocalServicesKeepTheirFilesInTheDataFolder) {
     {
         test::TestWorld world;
         Platform& platform = world.engine.Get<Platform>();
-        platform.UseLocalServices({data, std::filesystem::path(SKYRUSH_SOURCE_DIR) / "content" / "locale", "2.1", "fr_FR"});
+        std::vector<std::filesystem::path> saved;  // what the durable-write listener heard
+        platform.UseLocalServices({data, std::filesystem::path(SKYRUSH_SOURCE_DIR) / "content" / "locale", "2.1", "fr_FR",
+                                   [&](const std::filesystem::path& file) { saved.push_back(file); }});
         EXPECT_TRUE(dynamic_cast<host::SqliteKeyValueStore*>(&platform.store()));
         EXPECT_EQ(platform.app().dataFolder(), data);
         EXPECT_EQ(platform.app().versionText(), "2.1");
         EXPECT_EQ(platform.localization().CurrentLanguage(), "fr");
         EXPECT_EQ(platform.localization().Translate("LEVEL COMPLETE"), "NIVEAU TERMIN\xC3\x89");
 
+        saved.clear();
         platform.store().Save("MusicOn", false);
+        EXPECT_EQ(saved, std::vector<std::filesystem::path>{data / "store.db"});
         platform.preferences().SetString("PresentTimer", "42");
         ASSERT_TRUE(platform.preferences().Flush());
+        EXPECT_EQ(saved.back(), data / "preferences.json");
         platform.analytics().CustomEvent("START 1");
         platform.analytics().CustomEvent("COMPLETED 1", {{"PlayTime", std::int64_t{12}}, {"Tries", 1}});
         EXPECT_TRUE(world.engine.log().Contains("RemoteSettings: no"));
@@ -147,7 +152,7 @@ TEST(Platform, LocalServicesKeepTheirFilesInTheDataFolder) {
     // A second run finds what the first one kept.
     test::TestWorld world;
     Platform& platform = world.engine.Get<Platform>();
-    platform.UseLocalServices({data, std::filesystem::path(SKYRUSH_SOURCE_DIR) / "content" / "locale", "2.1", "C"});
+    platform.UseLocalServices({data, std::filesystem::path(SKYRUSH_SOURCE_DIR) / "content" / "locale", "2.1", "C", {}});
     EXPECT_EQ(platform.store().Load<bool>("MusicOn", true), false);
     EXPECT_EQ(platform.preferences().GetString("PresentTimer"), "42");
     EXPECT_EQ(platform.localization().CurrentLanguage(), "en");

@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <csignal>
+#include <functional>
 #include <limits>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -221,6 +222,44 @@ TEST_F(SqliteKeyValueStoreTest, FileHeldByAnotherProgramIsLeftAlone) {
     EXPECT_FALSE(std::filesystem::exists(folder / "store.db.corrupt-20261222-235959"));
     SqliteKeyValueStore store(file(), clock, log);
     EXPECT_FALSE(store.memoryOnly());
+}
+
+TEST_F(SqliteKeyValueStoreTest, CompletedChangesAreReportedWithTheFile) {
+    std::vector<std::filesystem::path> heard;
+    SqliteKeyValueStore store(file(), clock, log, [&](const std::filesystem::path& f) { heard.push_back(f); });
+    EXPECT_TRUE(heard.empty());  // opening an existing or new store changes nothing worth keeping
+    struct Step {
+        const char* name;
+        std::function<bool()> change;
+    };
+    const std::vector<Step> steps = {
+        {"save", [&] { return store.Save("Money", std::int32_t{5}); }},
+        {"delete", [&] { return store.Delete("Money"); }},
+        {"delete all", [&] { return store.DeleteAll(); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        heard.clear();
+        EXPECT_TRUE(step.change());
+        EXPECT_EQ(heard, std::vector<std::filesystem::path>{file()});
+    }
+}
+
+TEST_F(SqliteKeyValueStoreTest, FileMovedAsideIsReportedBesideTheFreshOne) {
+    test::TempFolder::WriteFile(file(), std::string(4096, 'x'));
+    std::vector<std::filesystem::path> heard;
+    SqliteKeyValueStore store(file(), clock, log, [&](const std::filesystem::path& f) { heard.push_back(f); });
+    const std::vector<std::filesystem::path> expected = {folder / "store.db.corrupt-20261222-235959", file()};
+    EXPECT_EQ(heard, expected);
+}
+
+TEST_F(SqliteKeyValueStoreTest, StoreInMemoryReportsNothing) {
+    test::TempFolder::WriteFile(folder / "blocked", "not a folder");
+    int heard = 0;
+    SqliteKeyValueStore store(folder / "blocked" / "store.db", clock, log, [&](const std::filesystem::path&) { ++heard; });
+    ASSERT_TRUE(store.memoryOnly());
+    EXPECT_TRUE(store.Save("k", true));
+    EXPECT_EQ(heard, 0);
 }
 
 }  // namespace
