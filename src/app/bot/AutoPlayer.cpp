@@ -18,6 +18,7 @@
 #include "levels/WaveController.hpp"
 #include "persistence/SaveGame.hpp"
 #include "run/ContentLoader.hpp"
+#include "run/TutorialController.hpp"
 #include "run/UIController.hpp"
 #include "screens/ContinuePopup.hpp"
 #include "screens/MapObject.hpp"
@@ -146,6 +147,10 @@ bool AutoPlayer::HandleScreens() {
         return true;
     }
     if (Shown(ui->MapScreen)) {
+        // The upgrade tutorial's free shield comes first; the map waits for it.
+        const auto* tutorial = engine_.FindObjectOfType<game::TutorialController>();
+        if (tutorial && TapOn(tutorial->MaskObject)) return true;
+        if (game::SaveGame::Instance && game::SaveGame::Instance->TutoActive) return true;
         OpenNextLevel();
         return true;
     }
