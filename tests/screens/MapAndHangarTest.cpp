@@ -1,5 +1,6 @@
 // The level map, the end panel's upgrade buttons and the hangar on the real game scene, for a
 // returning player whose record the test writes into the store first.
+#include "aircraft/ControlArea.hpp"
 #include "aircraft/GunController.hpp"
 #include "aircraft/PlayerRoot.hpp"
 #include "host/anim/Animator.hpp"
@@ -23,6 +24,7 @@
 #include "screens/PlaneHangarObject.hpp"
 #include "screens/ShopPopUp.hpp"
 #include "screens/UpgradeButton.hpp"
+#include "screens/UpgradeUi.hpp"
 #include "support/UiWorld.hpp"
 
 #include <fmt/format.h>
@@ -434,6 +436,27 @@ TEST(InPlayHearts, OneHeartPerShieldUpToTheShieldTracksEnd) {
         EXPECT_EQ(game::UIController::Instance->Hearts.size(), 6u);
         EXPECT_EQ(shown, shields);
     }
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST(EndPanelGuns, ADragAcrossTheGunIconsSelectsTheGunUnderTheFinger) {
+    ReturningPlayer p({{0, 1}}, 0);
+    p.ToTheMap();
+    auto& strip = *p.Object("Canvas/EndPopUp/Guns").GetComponent<game::UpgradeUi>();
+    EXPECT_EQ(strip.selectedTab(), 0);
+    const glm::vec2 first = ReturningPlayer::Centre(p.Object("Canvas/EndPopUp/Guns/Tabs/Gun1"));
+    const glm::vec2 last = ReturningPlayer::Centre(p.Object("Canvas/EndPopUp/Guns/Tabs/Gun3"));
+    p.world.DragTo(first, last, 8);
+    p.world.Up(last);
+    p.world.Step();
+    EXPECT_EQ(strip.selectedTab(), 3);
+    EXPECT_EQ(game::UIController::Instance->ControlArea->SelectedGun(), game::GunController::Instance->GetGunById(3));
+    p.TapOn(p.Object("Canvas/EndPopUp/Guns/Tabs/Gun4"));
+    EXPECT_EQ(strip.selectedTab(), 4);
 }
 
 }  // namespace
