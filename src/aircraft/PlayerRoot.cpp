@@ -11,6 +11,7 @@
 #include "host/render/Camera.hpp"
 #include "persistence/GameDataController.hpp"
 #include "run/UIController.hpp"
+#include "screens/Hangar.hpp"
 
 namespace game {
 
@@ -51,6 +52,7 @@ void PlayerRoot::OnDestroy() {
 }
 
 void PlayerRoot::SetPlane(int plane) {
+    if (!Hangar::IsOffered(plane)) plane = 0;  // a stored index outside the offered planes
     GameDataController::Save<std::int32_t>(plane, PlanePrefix);
     CurrentPlane = plane;
     for (int i = 0; i < static_cast<int>(Planes.size()); ++i) {

@@ -48,7 +48,7 @@ public:
     void OnDestroy() override;
     void Update() override;
 
-    // Chooses, stores and shows a plane.
+    // Chooses, stores and shows a plane; an index outside the offered planes means plane 0.
     void SetPlane(int plane);
     // Back to the start pose for a new try.
     void Reset();

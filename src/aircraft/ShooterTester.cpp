@@ -21,6 +21,7 @@
 #include "levels/WaveController.hpp"
 #include "persistence/SaveGame.hpp"
 #include "run/UIController.hpp"
+#include "screens/Hangar.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -58,8 +59,6 @@ void ShooterTester::Bind(host::Fields& f) {
     f("HitAudio", HitAudio);
     f("Bulletsounds", Bulletsounds);
     f("HeartHitEffect", HeartHitEffect);
-    f("FirerateExtra", FirerateExtra);
-    f("ExtraMissilesExtra", ExtraMissilesExtra);
     f("DebugGunKeys", DebugGunKeys);
 }
 
@@ -202,7 +201,7 @@ void ShooterTester::ArmFromDebugKey() {
 // ---- the basic gun ----------------------------------------------------------------------
 
 void ShooterTester::Shoot(float delta) {
-    const float factor = FirerateExtra ? kFireRateExtraFactor : 1;
+    const float factor = Hangar::CurrentExtra() == PlaneExtra::Firerate ? kFireRateExtraFactor : 1;
     if (Bulletsounds && !Bulletsounds->isPlaying()) {
         Bulletsounds->Pitch = factor;
         Bulletsounds->Play();
@@ -282,7 +281,7 @@ void ShooterTester::StopBoomTime(bool playSound) {
 
 host::Sequence ShooterTester::MissileSalvo() {
     // A cadence rather than a wait: the frame of the start counts towards the first interval.
-    const int salvo = ExtraMissilesExtra ? kExtraMissilesSalvo : kSalvo;
+    const int salvo = Hangar::CurrentExtra() == PlaneExtra::ExtraMissiles ? kExtraMissilesSalvo : kSalvo;
     float timer = 0;
     for (int fired = 0; fired < salvo;) {
         timer += time().deltaTime();

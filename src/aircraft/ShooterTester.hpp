@@ -70,9 +70,6 @@ public:
     host::AudioSource* HitAudio = nullptr;
     host::AudioSource* Bulletsounds = nullptr;  // the basic gun's loop
     host::GameObject* HeartHitEffect = nullptr;
-    // The extras of the chosen plane that change the guns.
-    bool FirerateExtra = false;
-    bool ExtraMissilesExtra = false;
     // Keys 1 to 5 arm the special guns 0 to 4: off in the shipped game, where pickups and the
     // upgrade tab arm guns; tests may switch it on.
     bool DebugGunKeys = false;

@@ -7,6 +7,7 @@
 #include "host/data/ContentFormat.hpp"
 #include "host/data/ValidateContent.hpp"
 #include "levels/LevelLoader.hpp"
+#include "run/LabelTermCheck.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -17,10 +18,12 @@
 
 namespace {
 
-// Every scene, template and level of a content folder; prints one problem a line.
+// Every scene, template and level of a content folder, and the terms of its labels; prints one
+// problem a line.
 int Validate(const std::filesystem::path& directory) {
     std::vector<std::string> errors;
     host::ValidateContent(directory, errors);
+    game::LabelTermCheck::Run(directory, errors);
     {
         // Levels are built the way the wave controller builds them, in a scratch engine.
         host::Engine scratch;

@@ -19,6 +19,7 @@
 #include "pickups/ObjectSpawner.hpp"
 #include "pickups/ScoreEffectController.hpp"
 #include "run/RunFlags.hpp"
+#include "screens/Hangar.hpp"
 
 #include <cmath>
 
@@ -98,8 +99,7 @@ void EnemyBase::StartBlink(float blinkTime) {
 
 void EnemyBase::DropCoins() {
     float chance = static_cast<float>(CollectableProbability);
-    if (const PlayerRoot* player = PlayerRoot::Instance; player && player->CurrentPlane == kCoinBoostPlane)
-        chance *= kCoinBoostFactor;
+    if (Hangar::CurrentExtra() == PlaneExtra::CoinBoost) chance *= kCoinBoostFactor;
     const float u = random().value();
     if (100 * u > chance) return;
     ObjectSpawner* spawner = ObjectSpawner::Instance;

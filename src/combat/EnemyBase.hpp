@@ -30,7 +30,6 @@ public:
     static constexpr float kShakeTime = 0.4f;
     static constexpr float kShakeUp = 0.12f;
     static constexpr float kCoinBoostFactor = 1.2f;
-    static constexpr int kCoinBoostPlane = 1;  // the hangar's "CARGO" plane, whose extra is the coin boost
     static constexpr const char* kHitFlashState = "EnemyHitFlash";
     static constexpr const char* kBossTag = "ENEMY";
 

@@ -19,6 +19,7 @@
 #include "run/CommonNote.hpp"
 #include "run/RunFlags.hpp"
 #include "run/UIController.hpp"
+#include "screens/Hangar.hpp"
 
 #include <glm/geometric.hpp>
 
@@ -71,8 +72,7 @@ void CollectableCoin::ResetCoin(int collectValue) {
 float CollectableCoin::MagnetReach() const {
     const GunController* guns = GunController::Instance;
     float reach = 1 + 0.035f * (guns ? guns->MagnetF : 0);
-    if (const PlayerRoot* player = PlayerRoot::Instance; player && player->CurrentPlane == kMagnetPlane)
-        reach += kMagnetExtra;
+    if (Hangar::CurrentExtra() == PlaneExtra::Magnet) reach += kMagnetExtra;
     return Type == CollectableType::Coin ? reach : reach * kFlyingReach;
 }
 

@@ -27,7 +27,6 @@ namespace game {
 class CollectableCoin : public host::Behaviour {
 public:
     static constexpr float MagnetMaxFollowSpeed = 5;
-    static constexpr int kMagnetPlane = 3;  // the hangar's "BARON" plane, whose extra is the magnet
     static constexpr float kMagnetExtra = 2;
     static constexpr float kFlyingReach = 0.3f;
     static constexpr float kMagnetGain = 40;

@@ -7,6 +7,7 @@
 #include "host/core/GameObject.hpp"
 #include "host/core/Registry.hpp"
 #include "host/core/Time.hpp"
+#include "host/platform/Platform.hpp"
 #include "host/ui/Button.hpp"
 #include "host/ui/Image.hpp"
 #include "host/ui/Text.hpp"
@@ -43,7 +44,13 @@ void SpecialCollected::OnEnable() {
     const Gun* gun = ui && ui->ControlArea ? ui->ControlArea->SelectedGun() : nullptr;
     if (gun) {
         if (SpecialItem) SpecialItem->Sprite = gun->GunImage;
-        if (SpecialName) SpecialName->SetText(UpperName(gun->Type));
+        if (SpecialName) {
+            // The gun's name in the player's language, in capitals like the other labels.
+            std::string name = gun->GetName(engine().Get<host::Platform>().localization());
+            if (name.empty()) name = UpperName(gun->Type);
+            for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            SpecialName->SetText(name);
+        }
     }
     if (AutoCloseTime > 0) StartSequence(CloseAfter(AutoCloseTime));
 }

@@ -32,6 +32,10 @@ void Localize::Refresh() {
     if (text_ && !Term.empty()) text_->SetText(localization.Translate(Term));
 }
 
+std::string Localize::Translate(host::Engine& engine, std::string_view term) {
+    return engine.Get<host::Platform>().localization().Translate(term);
+}
+
 HOST_REGISTER_COMPONENT(Localize);
 
 }  // namespace game

@@ -2,8 +2,10 @@
 #include "host/core/Behaviour.hpp"
 
 #include <string>
+#include <string_view>
 
 namespace host {
+class Engine;
 class Platform;
 class Text;
 }  // namespace host
@@ -23,6 +25,9 @@ public:
 
     // Writes the term's text for the current language now.
     void Refresh();
+
+    // A term in the current language, for labels that code fills.
+    static std::string Translate(host::Engine& engine, std::string_view term);
 
 private:
     host::Platform* platform_ = nullptr;  // lives as long as the engine

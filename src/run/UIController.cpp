@@ -34,6 +34,7 @@
 #include "pickups/SpecialCollected.hpp"
 #include "run/ContentLoader.hpp"
 #include "run/LoadingScreen.hpp"
+#include "run/Localize.hpp"
 #include "screens/ContinuePopup.hpp"
 #include "screens/End.hpp"
 #include "screens/PauseScreen.hpp"
@@ -396,7 +397,7 @@ host::Sequence UIController::WaitAndStartLevel() {
 
 void UIController::ShowLevelStartInfo() {
     const WaveLevel* level = WaveController::Instance ? WaveController::Instance->CurrentLevel() : nullptr;
-    if (WaveText) WaveText->SetText(level ? std::string_view(level->Name) : std::string_view());
+    if (WaveText) WaveText->SetText(level ? Localize::Translate(engine(), level->Name) : std::string());
     if (WaveAnimator) WaveAnimator->Play("WaveAppearAnim", -1, 0);
 }
 

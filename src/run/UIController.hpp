@@ -82,6 +82,9 @@ public:
     bool OpenHangarAfterShop() const { return openHangarAfterShop_; }
     void SetOpenHangarAfterShop(bool on) { openHangarAfterShop_ = on; }
 
+    // The end panel's behaviour on EndPopUp, or null.
+    End* end() const;
+
     void SetHearts(int count);
     void ShowQuitInfo();
     void HideQuitInfo();
@@ -129,7 +132,6 @@ private:
 
     // Tall phones: both layouts move down and the scaler matches more of the width.
     void FitTallScreen();
-    End* end() const;
     void ShowCounters(bool show);
     void ShowPauseButtonByShields();
     void ApplyStoredVolumes();

@@ -16,7 +16,7 @@ namespace game {
 
 namespace {
 bool VideoReady() {
-    return AdsIntegration::Instance && AdsIntegration::Instance->IsRewardVideoAvailable("DefaultRewardedVideo");
+    return AdsIntegration::Instance && AdsIntegration::Instance->IsRewardVideoAvailable(AdsIntegration::PlacementContinueAd);
 }
 }  // namespace
 
@@ -38,7 +38,7 @@ void ContinuePopup::Show(bool disableContinueAd) {
 }
 
 void ContinuePopup::OnEnable() {
-    adDone_ = 0;
+    VideoStarted();
     Tripler = false;
     closing_ = false;
     SaveGame* save = SaveGame::Instance;
@@ -77,23 +77,34 @@ void ContinuePopup::ShowAdButton() {
     if (VideoReady()) AdsIntegration::Instance->ShowAdForContinue();
 }
 
+void ContinuePopup::VideoStarted() {
+    rewarded_ = false;
+    closed_ = false;
+}
+
 void ContinuePopup::ButtonMultiply() {
     if (UIController::Instance) UIController::Instance->ButtonRevive(false);
     PlayEnd();
     ClosePopUp();
 }
 
+// A revive needs both reports of one and the same video, in either order: a video closed
+// without its reward leaves the offer as it was.
 void ContinuePopup::AdReward() {
-    if (++adDone_ == 2) AdClose();
+    const bool first = !rewarded_;
+    rewarded_ = true;
+    if (first && closed_) AdClose();
 }
 
 void ContinuePopup::CloseContinueAd() {
-    if (++adDone_ == 2) AdClose();
+    const bool first = !closed_;
+    closed_ = true;
+    if (first && rewarded_) AdClose();
 }
 
 void ContinuePopup::AdClose() {
     if (Tripler) return;
-    if (UIController::Instance) UIController::Instance->ButtonRevive(adDone_ == 2);
+    if (UIController::Instance) UIController::Instance->ButtonRevive(rewarded_ && closed_);
     PlayEnd();
     ClosePopUp();
 }

@@ -9,7 +9,8 @@ class AudioSource;
 namespace game {
 
 // The revive offer and the game-over view after the plane's last shield is lost. The
-// offer needs a rewarded video; on the tutorial level (level 0) the revive is free.
+// offer needs a rewarded video, watched to its reward and closed; on the tutorial level
+// (level 0) the revive is free.
 class ContinuePopup : public host::Behaviour {
 public:
     static constexpr float kCloseDelay = 0.4f;
@@ -32,6 +33,8 @@ public:
     void ShowAdButton();
     // Gives up the revive.
     void ButtonMultiply();
+    // A continue video starts: its reward and close reports are still to come.
+    void VideoStarted();
     void AdReward();
     void CloseContinueAd();
     void AdTriplerReward();
@@ -42,7 +45,8 @@ private:
     host::Sequence WaitAndHide();
     void PlayEnd();
 
-    int adDone_ = 0;
+    bool rewarded_ = false;  // of the video shown last
+    bool closed_ = false;
     bool closing_ = false;
 };
 

@@ -7,11 +7,13 @@
 #include "host/core/Registry.hpp"
 #include "host/ui/Button.hpp"
 #include "host/ui/Image.hpp"
+#include "host/ui/MethodRegistry.hpp"
 #include "run/UIController.hpp"
 
 namespace game {
 
 HOST_REGISTER_COMPONENT(UpgradeUi);
+HOST_REGISTER_METHOD(UpgradeUi, EnableTab);
 
 void UpgradeUi::Bind(host::Fields& f) {
     f("SelectedIcon", SelectedIcon);

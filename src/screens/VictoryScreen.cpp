@@ -13,6 +13,7 @@
 #include "levels/WaveController.hpp"
 #include "persistence/SaveGame.hpp"
 #include "run/LoadingScreen.hpp"
+#include "run/Localize.hpp"
 #include "run/UIController.hpp"
 
 #include <fmt/format.h>
@@ -49,6 +50,10 @@ void VictoryScreen::Bind(host::Fields& f) {
     f("BonusAudio", BonusAudio);
     f("RullutusAudio", RullutusAudio);
     f("ComboAudio", ComboAudio);
+    f("Star1Effect", Star1Effect);
+    f("Star2Effect", Star2Effect);
+    f("Star3Effect", Star3Effect);
+    f("NoHitEffect", NoHitEffect);
 }
 
 void VictoryScreen::Awake() {
@@ -65,7 +70,7 @@ void VictoryScreen::OnEnable() {
     Show(NoHitsObj, false);
     Show(NormalVictory, !boss);
     Show(BossVictory, boss);
-    std::string_view name = level ? std::string_view(level->Name) : std::string_view();
+    const std::string name = level ? Localize::Translate(engine(), level->Name) : std::string();
     if (LevelText) LevelText->SetText(name);
     if (LevelTextBoss) LevelTextBoss->SetText(name);
     if (!Stars.empty() && Stars[0]) {
@@ -75,6 +80,7 @@ void VictoryScreen::OnEnable() {
             if (star) star->color = dim;
     }
     for (bool& s : stars_) s = false;
+    for (host::GameObject* effect : {Star1Effect, Star2Effect, Star3Effect, NoHitEffect}) Show(effect, false);
     Show(ComboHeaderText, false);
     Show(ComboText, false);
     if (ScoreText) ScoreText->SetText("000");
@@ -100,6 +106,8 @@ void VictoryScreen::EarnStar(int index) {
         Stars[static_cast<std::size_t>(index)]->color = PassedStar;
     if (index > 0 && StarbaAudio) StarbaAudio->Pitch += 0.1f;
     Play(StarbaAudio);
+    host::GameObject* effects[3] = {Star1Effect, Star2Effect, Star3Effect};
+    Show(effects[index], true);
     if (SaveGame::Instance) SaveGame::Instance->Money += 100;
 }
 
@@ -179,7 +187,10 @@ host::Sequence VictoryScreen::Count(bool boss) {
     // The bonuses and the way on.
     bool noHits = waves && waves->StageHitCounter == 0;
     Show(NoHitsObj, noHits);
-    if (noHits && SaveGame::Instance) SaveGame::Instance->Money += 200;
+    if (noHits) {
+        Show(NoHitEffect, true);
+        if (SaveGame::Instance) SaveGame::Instance->Money += 200;
+    }
     Show(ContinueButtonBoss, true);
     Show(ContinueButton, true);
     if (BonusAudio) {

@@ -39,6 +39,11 @@ public:
     host::AudioSource* BonusAudio = nullptr;
     host::AudioSource* RullutusAudio = nullptr;
     host::AudioSource* ComboAudio = nullptr;
+    // Shown when the matching bonus is paid.
+    host::GameObject* Star1Effect = nullptr;
+    host::GameObject* Star2Effect = nullptr;
+    host::GameObject* Star3Effect = nullptr;
+    host::GameObject* NoHitEffect = nullptr;
 
     void Bind(host::Fields& f) override;
     void Awake() override;

@@ -87,7 +87,12 @@ void AdsIntegration::Show(std::string_view placement, const char* analyticsEvent
     CustomAnalytics::CustomEvent(engine(), analyticsEvent);
 }
 
-void AdsIntegration::ShowAdForContinue() { Show(PlacementContinueAd, "AD_CONTINUE"); }
+void AdsIntegration::ShowAdForContinue() {
+    // The continue offer counts the reward and the close of this very video.
+    if (ContinuePopup* popup = ShownContinue(); popup && IsRewardVideoAvailable(PlacementContinueAd))
+        popup->VideoStarted();
+    Show(PlacementContinueAd, "AD_CONTINUE");
+}
 
 void AdsIntegration::ShowAdForTripler() { Show(PlacementTriplerAd, "AD_TRIPLER"); }
 

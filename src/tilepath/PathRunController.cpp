@@ -12,6 +12,7 @@
 #include "host/ui/Text.hpp"
 #include "persistence/GameDataController.hpp"
 #include "run/ContentLoader.hpp"
+#include "run/Localize.hpp"
 #include "tilepath/AnimationTrigger.hpp"
 #include "tilepath/PathCamera.hpp"
 #include "tilepath/PathPickup.hpp"
@@ -129,13 +130,15 @@ void PathRunController::OpenEnd(bool completed) {
         best_ = score_;
         GameDataController::Save<std::int32_t>(best_, kBestKey);
     }
-    if (EndTitle) EndTitle->SetText(completed ? "PATH COMPLETE" : "GAME OVER");
+    host::Engine& e = engine();
+    if (EndTitle) EndTitle->SetText(Localize::Translate(e, completed ? "PATH COMPLETE" : "GAME OVER"));
     if (EndScore) EndScore->SetText(fmt::format("{}", score_));
-    if (EndBest) EndBest->SetText(fmt::format("BEST {}", best_));
+    if (EndBest) EndBest->SetText(fmt::format("{} {}", Localize::Translate(e, "BEST"), best_));
     if (EndStars) EndStars->SetText(fmt::format("+{}", stars_));
     if (EndCounts && Player)
-        EndCounts->SetText(fmt::format("STEPS {}   BONUS {}   SLOW {}", Player->StepCounter,
-                                       Player->MultipliersInOneRun, Player->SlowDownCounter));
+        EndCounts->SetText(fmt::format("{} {}   {} {}   {} {}", Localize::Translate(e, "STEPS"), Player->StepCounter,
+                                       Localize::Translate(e, "BONUS"), Player->MultipliersInOneRun,
+                                       Localize::Translate(e, "SLOW"), Player->SlowDownCounter));
     host::Show(PausePanel, false);
     host::Show(EndPanel, true);
     log().Info("Tile path: {} with {} points, {} steps and {} stars", completed ? "path complete" : "fell off", score_,

@@ -111,7 +111,7 @@ TEST(ShooterBasicGun, TheIntervalShrinksWithTheFireRateDownToItsCap) {
         GunsWorld w;
         w.Build();
         w.guns->FireRateF = c.fireRate;
-        w.shooter->FirerateExtra = c.fireRateExtra;
+        w.plane->SetPlane(c.fireRateExtra ? 4 : 0);  // plane 4's extra is the fire rate
         const std::vector<float> intervals = BasicIntervals(w, 4, kFrame);
         ASSERT_EQ(intervals.size(), 4u);
         // The pending shot clears on the first frame past the interval and fires on the next.
@@ -154,7 +154,7 @@ TEST(ShooterSpecialGuns, AMissileSalvoIsSixMissilesAboutATenthApartAndEightWithT
         SCOPED_TRACE(extra ? "extra missiles" : "any other plane");
         GunsWorld w;
         w.Build();
-        w.shooter->ExtraMissilesExtra = extra;
+        w.plane->SetPlane(extra ? 2 : 3);  // plane 2's extra is the missiles; plane 3's is the magnet
         w.Run(3);
         w.FireGun(kMissile);
         EXPECT_EQ(w.area->CurrentGun, game::ControlArea::kNoGun);  // the shot is done

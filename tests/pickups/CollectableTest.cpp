@@ -118,7 +118,7 @@ TEST_P(CoinMagnet, PullsWithinItsReachOnly) {
     const MagnetCase c = GetParam();
     PickupWorld world;
     world.guns->MagnetF = c.magnetF;
-    world.player->CurrentPlane = c.magnetPlane ? CollectableCoin::kMagnetPlane : 0;
+    world.player->CurrentPlane = c.magnetPlane ? 3 : 0;  // plane 3's extra is the magnet
     auto& inside = world.Spawn("DroppedCoin", {0, 0, c.reach - 0.05f});
     auto& outside = world.Spawn("DroppedCoin", {0, 0, -(c.reach + 0.05f)});
     for (CollectableCoin* coin : {&inside, &outside}) {

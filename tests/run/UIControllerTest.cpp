@@ -325,6 +325,8 @@ TEST(UIControllerBackKey, PopUpsCloseFirstInTheirOrder) {
     EXPECT_EQ(world.Find<game::ShopPopUp>(), nullptr);
     EXPECT_TRUE(planes.gameObject().activeSelf());
     world.PressBack();
+    EXPECT_TRUE(planes.gameObject().activeSelf());  // it closes over 0.4 s
+    world.Run(0.45f);
     EXPECT_FALSE(planes.gameObject().activeSelf());
     EXPECT_NE(world.Find<game::PauseScreen>(), nullptr);
     world.PressBack();

@@ -13,8 +13,9 @@
 #include "levels/WaveController.hpp"
 #include "persistence/GameDataController.hpp"
 #include "persistence/SaveGame.hpp"
+#include "run/LabelTermCheck.hpp"
 #include "run/UIController.hpp"
-#include "screens/LevelButton.hpp"
+#include "screens/MapObject.hpp"
 #include "screens/PauseUIManager.hpp"
 #include "support/UiWorld.hpp"
 
@@ -30,6 +31,7 @@ namespace {
 TEST(GameSceneContent, TheGameSceneAndItsTemplatesValidate) {
     std::vector<std::string> errors;
     bool ok = host::ValidateContent(host::Content::DefaultDirectory(), errors);
+    ok = game::LabelTermCheck::Run(host::Content::DefaultDirectory(), errors) && ok;
     std::string all;
     for (const std::string& e : errors) all += e + "\n";
     EXPECT_TRUE(ok) << all;
@@ -60,6 +62,10 @@ protected:
         world.Tap(centre);
     }
     void TapOn(const std::string& path) { TapOn(Object(path)); }
+    glm::vec2 Centre(const std::string& path) {
+        auto corners = Object(path).GetComponent<host::RectTransform>()->GetWorldCorners();
+        return (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+    }
     void PressBack() {
         world.input().PushKey("Back", true);
         world.Step();
@@ -102,6 +108,9 @@ TEST_F(GameScene, APlayerWalksFromConsentThroughALevelAndBackToTheMap) {
     world.Step();
     EXPECT_EQ(TextOf("Canvas/IngameLayout/ScorePanel/ScoreText"), "00012");
 
+    // As if the tutorial had been won once before.
+    game::WaveController::Instance->GetLevelDetails(0)->LevelScore = 12;
+
     // Back opens the pause pop-up; its map button leads to the map.
     PressBack();
     ASSERT_NE(PausePopUp(), nullptr);
@@ -113,26 +122,57 @@ TEST_F(GameScene, APlayerWalksFromConsentThroughALevelAndBackToTheMap) {
     ASSERT_TRUE(Shown("Canvas/MapScreen"));
     EXPECT_TRUE(Shown("Canvas/EndPopUp"));
     EXPECT_FALSE(Shown("Canvas/IngameLayout"));
-    EXPECT_EQ(world.engine.FindObjectsOfType<game::LevelButton>().size(), 6u);
+    EXPECT_EQ(world.engine.FindObjectsOfType<game::MapObject>().size(), 6u);
 
-    // A level from the map; a hit on the plane's only shield ends the try at once.
-    TapOn("Canvas/MapScreen/List/Level1");
-    world.Run(0.4f);
+    // The strip rests on the tutorial's card; the tutorial's record opens card 1, the others
+    // stay locked.
+    world.Run(0.6f);
+    EXPECT_TRUE(Shown("Canvas/MapScreen/Strip/Grid/Card0/PlayButton"));
+    EXPECT_FALSE(Shown("Canvas/MapScreen/Strip/Grid/Card1/Locked"));
+    EXPECT_TRUE(Shown("Canvas/MapScreen/Strip/Grid/Card2/Locked"));
+
+    // The free shield of the upgrade tutorial comes first; the map waits for it.
+    for (int i = 0; i < 600 && !Shown("Canvas/EndPopUp/TutorialOverlay/Mask"); ++i) world.Step();
+    TapOn("Canvas/EndPopUp/TutorialOverlay/Mask");
+    for (int i = 0; i < 600 && game::SaveGame::Instance->TutoActive; ++i) world.Step();
+    EXPECT_FALSE(game::SaveGame::Instance->TutoActive);
+    EXPECT_EQ(TextOf("Canvas/EndPopUp/Imems/Level"), "LVL 2");
+
+    // A swipe that stops near card 1 snaps it into the middle and shows its play button.
+    const glm::vec2 card0 = Centre("Canvas/MapScreen/Strip/Grid/Card0");
+    const glm::vec2 step = Centre("Canvas/MapScreen/Strip/Grid/Card1") - card0;
+    const glm::vec2 from = card0 + glm::vec2(0.4f * step.x, 0);
+    world.DragTo(from, from - glm::vec2(0.8f * step.x, 0), 10);  // most of a card to the left
+    world.Up(from - glm::vec2(0.8f * step.x, 0));
+    world.Run(0.6f);
+    ASSERT_TRUE(Shown("Canvas/MapScreen/Strip/Grid/Card1/PlayButton"));
+    EXPECT_FALSE(Shown("Canvas/MapScreen/Strip/Grid/Card0/PlayButton"));
+    TapOn("Canvas/MapScreen/Strip/Grid/Card1/PlayButton");
+    world.Run(0.8f);
     ASSERT_TRUE(Shown("Canvas/IngameLayout"));
     EXPECT_EQ(game::SaveGame::Instance->CurrentLevel, 1);
     EXPECT_EQ(TextOf("Canvas/IngameLayout/Banner"), "HARBOUR RUN");
+
+    // Hits on both shields (the free one too) end the try; the offer's video revives it.
     ASSERT_NE(game::ShooterTester::Instance, nullptr);
-    game::ShooterTester::Instance->HitOnPlayer();
+    for (int i = 0; i < 600 && !ui->Paused(); ++i) {
+        game::ShooterTester::Instance->HitOnPlayer();
+        world.Step();
+    }
     EXPECT_TRUE(ui->Paused());
     world.Run(1.1f);
     ASSERT_TRUE(Shown("Canvas/ContinuePopup"));
-    ASSERT_TRUE(Shown("Canvas/ContinuePopup/Gameover"));  // no video to offer a continue
-
-    // Retry, then fly the level to its finish.
-    TapOn("Canvas/ContinuePopup/Gameover/Retry");
+    ASSERT_TRUE(Shown("Canvas/ContinuePopup/ContinueObj"));
+    TapOn("Canvas/ContinuePopup/ContinueObj/Video");
+    ASSERT_TRUE(Shown("Canvas/RewardedVideo"));
+    world.Run(3.2f);  // the stand-in video counts down, rewards and closes
+    EXPECT_FALSE(Shown("Canvas/RewardedVideo"));
     world.Run(0.5f);
     EXPECT_FALSE(Shown("Canvas/ContinuePopup"));
     EXPECT_FALSE(ui->Paused());
+
+    // Fly the level to its finish.
+    const int moneyBefore = game::SaveGame::Instance->Money - game::WaveController::Instance->StageCoinCounter;
     game::WaveController::Instance->StageScore = 2500;  // what the try has scored
     // Enemy fire is tested on its own; this flight is about the level's figures.
     for (game::EnemyShoot* weapon : world.engine.FindObjectsOfType<game::EnemyShoot>(true)) weapon->SetEnabled(false);
@@ -140,22 +180,30 @@ TEST_F(GameScene, APlayerWalksFromConsentThroughALevelAndBackToTheMap) {
     // 1.25 s to the victory screen.
     world.Run(48.0f);
     ASSERT_TRUE(Shown("Canvas/VictoryPopUp"));
-    EXPECT_FALSE(Shown("Canvas/VictoryPopUp/Panel/ContinueButton"));  // the count runs first
+    EXPECT_FALSE(Shown("Canvas/VictoryPopUp/Panel/Normal/ContinueButton"));  // the count runs first
     world.Run(5.0f);
     // The try's score: the 2,500 set above plus what the plane shot on the way, and the
     // combo bonus counted on.
     const int score = game::WaveController::Instance->StageScore;
     EXPECT_GE(score, 2500);
-    EXPECT_EQ(TextOf("Canvas/VictoryPopUp/Panel/ScoreText"),
+    EXPECT_EQ(TextOf("Canvas/VictoryPopUp/Panel/Normal/ScoreText"),
               std::to_string(score + game::WaveController::Instance->StageComboScore));
-    EXPECT_TRUE(Shown("Canvas/VictoryPopUp/Panel/NoHits"));  // the retry started a clean try
-    EXPECT_EQ(game::SaveGame::Instance->Money, 3 * 100 + 200);  // 2500 passes all three thresholds of level 1
-    TapOn("Canvas/VictoryPopUp/Panel/ContinueButton");
+    EXPECT_FALSE(Shown("Canvas/VictoryPopUp/Panel/NoHits"));  // the plane was hit once
+    EXPECT_TRUE(Shown("Canvas/VictoryPopUp/Panel/Normal/Stars/Star3Effect"));
+    // The stage's coins, and 100 for each star: 2500 passes all three thresholds.
+    EXPECT_EQ(game::SaveGame::Instance->Money,
+              moneyBefore + game::WaveController::Instance->StageCoinCounter + 3 * 100);
+    TapOn("Canvas/VictoryPopUp/Panel/Normal/ContinueButton");
     world.Run(0.5f);
     EXPECT_FALSE(Shown("Canvas/VictoryPopUp"));
     ASSERT_TRUE(Shown("Canvas/MapScreen"));
     EXPECT_TRUE(ui->Paused());
     EXPECT_EQ(game::WaveController::Instance->GetLevelDetails(1)->LevelScore, score);
+    // The first win of level 1 scrolls on to card 2 and opens it.
+    world.Run(2.0f);
+    EXPECT_FALSE(Shown("Canvas/MapScreen/Strip/Grid/Card2/Locked"));
+    EXPECT_TRUE(Shown("Canvas/MapScreen/Strip/Grid/Card2/PlayButton"));
+    EXPECT_EQ(game::GameDataController::Load<std::int32_t>("LastOpened"), 2);
 
     // The back key on the map asks whether to quit; "NO" keeps playing.
     PressBack();
@@ -196,7 +244,7 @@ TEST(GameSceneRelaunch, APlayerWhoPassedTheTutorialReachesTheMapOnTheNextLaunch)
         world.Run(50);
         ASSERT_TRUE(scene->Find("Canvas/VictoryPopUp", true)->activeInHierarchy());
         world.Run(6);
-        tap("Canvas/VictoryPopUp/Panel/ContinueButton");
+        tap("Canvas/VictoryPopUp/Panel/Normal/ContinueButton");
         world.Run(0.5f);
         EXPECT_TRUE(scene->Find("Canvas/MapScreen", true)->activeInHierarchy());
         EXPECT_GT(game::WaveController::Instance->GetLevelDetails(0)->LevelScore, 0);

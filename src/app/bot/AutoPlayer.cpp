@@ -18,9 +18,11 @@
 #include "levels/WaveController.hpp"
 #include "persistence/SaveGame.hpp"
 #include "run/ContentLoader.hpp"
+#include "run/TutorialController.hpp"
 #include "run/UIController.hpp"
 #include "screens/ContinuePopup.hpp"
-#include "screens/LevelButton.hpp"
+#include "screens/MapObject.hpp"
+#include "screens/VictoryScreen.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -136,7 +138,8 @@ bool AutoPlayer::HandleScreens() {
             if (const game::SaveGame* save = game::SaveGame::Instance) levelsWon_.insert(save->CurrentLevel);
         }
         // A tap anywhere skips the counting; then the close button leads to the map.
-        if (!TapOn(Child(ui->VictoryPopUp, "Panel/ContinueButton"))) TapAt(middle);
+        const auto* victory = ui->VictoryPopUp->GetComponent<game::VictoryScreen>();
+        if (!victory || (!TapOn(victory->ContinueButton) && !TapOn(victory->ContinueButtonBoss))) TapAt(middle);
         return true;
     }
     if (Shown(ui->StartScreen)) {
@@ -144,43 +147,46 @@ bool AutoPlayer::HandleScreens() {
         return true;
     }
     if (Shown(ui->MapScreen)) {
+        // The upgrade tutorial's free shield comes first; the map waits for it.
+        const auto* tutorial = engine_.FindObjectOfType<game::TutorialController>();
+        if (tutorial && TapOn(tutorial->MaskObject)) return true;
+        if (game::SaveGame::Instance && game::SaveGame::Instance->TutoActive) return true;
         OpenNextLevel();
         return true;
     }
     return !Shown(ui->IngameLayout);
 }
 
-// The next level is the lowest one on the map that is neither won in this run nor recorded
-// with a score; when its card lies beyond the screen the list is swiped toward it.
+// The next level is the lowest open one on the map that is neither won in this run nor
+// recorded with a score. When its card is in the middle its play button is tapped; otherwise
+// the strip is dragged by the card's distance from the middle and let go, so it snaps to it.
 bool AutoPlayer::OpenNextLevel() {
     if (tapCooldown_ > 0) return false;
     const game::WaveController* waves = game::WaveController::Instance;
-    const game::LevelButton* next = nullptr;
-    for (const game::LevelButton* button : engine_.FindObjectsOfType<game::LevelButton>()) {
-        const int level = button->Level;
-        if (levelsWon_.count(level)) continue;
+    const game::MapObject* next = nullptr;
+    for (const game::MapObject* card : engine_.FindObjectsOfType<game::MapObject>()) {
+        const int level = card->index;
+        if (level < 0 || card->locked() || levelsWon_.count(level)) continue;
         if (waves) {
             const auto* details = waves->GetLevelDetails(level);
             if (details && details->LevelScore > 0) continue;
         }
-        if (!next || level < next->Level) next = button;
+        if (!next || level < next->index) next = card;
     }
     glm::vec2 p;
     if (!next || !Centre(next->gameObject(), p)) return false;
+    if (TapOn(next->PlayButton)) return true;
     const host::Screen& screen = engine_.Get<host::Screen>();
-    const float w = static_cast<float>(screen.width);
-    if (p.x < 0 || p.x > w) {
-        const float toward = p.x > w ? -1.0f : 1.0f;
-        const glm::vec2 from(w * 0.5f - toward * w * 0.25f, p.y);
-        const glm::vec2 to(w * 0.5f + toward * w * 0.25f, p.y);
-        script_.push_back({host::PointerPhase::Down, from});
-        script_.push_back({host::PointerPhase::Move, (from + to) * 0.5f});
-        script_.push_back({host::PointerPhase::Move, to});
-        script_.push_back({host::PointerPhase::Up, to});
-        tapCooldown_ = kTapInterval;
-        return true;
-    }
-    TapAt(p);
+    const float middle = static_cast<float>(screen.width) * 0.5f;
+    if (std::abs(p.x - middle) < 4) return false;  // settling into the middle
+    const float shift = std::clamp(middle - p.x, -middle * 0.8f, middle * 0.8f);
+    const glm::vec2 from(middle - shift * 0.5f, p.y);
+    const glm::vec2 to(middle + shift * 0.5f, p.y);
+    script_.push_back({host::PointerPhase::Down, from});
+    script_.push_back({host::PointerPhase::Move, (from + to) * 0.5f});
+    script_.push_back({host::PointerPhase::Move, to});
+    script_.push_back({host::PointerPhase::Up, to});
+    tapCooldown_ = kTapInterval;
     return true;
 }
 

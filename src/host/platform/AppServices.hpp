@@ -22,6 +22,11 @@ public:
     // Where the game keeps its files.
     virtual const std::filesystem::path& dataFolder() const = 0;
 
+    // Asks the platform for its app-rating prompt. A desktop has no store to rate in: the
+    // request is counted.
+    void RequestReview() { ++reviewRequests_; }
+    int reviewRequests() const { return reviewRequests_; }
+
     int targetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
 
@@ -31,6 +36,7 @@ public:
 
 private:
     bool quitRequested_ = false;
+    int reviewRequests_ = 0;
     int targetFrameRate_ = 60;
 };
 

@@ -33,13 +33,13 @@ public:
     struct LocalOptions {
         std::filesystem::path dataFolder;  // empty: DataFolder::FromEnvironment()
         std::filesystem::path localeFolder = std::filesystem::path(SKYRUSH_SOURCE_DIR) / "content" / "locale";
+        std::string version = "1.0";
+        std::string systemLocale;  // empty: TableLocalization::SystemLocale()
+        DurableWrite afterDurableWrite;  // told of each completed change of the saves (see DurableWrite)
         // The desktop's rewarded-video settings (see LocalRewardedAds).
         std::filesystem::path adsSettings = std::filesystem::path(SKYRUSH_SOURCE_DIR) / "content" / "ads.json";
         // Empty: remote-settings.json in the data folder.
         std::filesystem::path remoteSettingsFile;
-        std::string version = "1.0";
-        std::string systemLocale;  // empty: TableLocalization::SystemLocale()
-        DurableWrite afterDurableWrite;  // told of each completed change of the saves (see DurableWrite)
     };
     // File names inside the data folder.
     static constexpr const char* kStoreFile = "store.db";

@@ -28,6 +28,12 @@ public:
     const std::string* Find(std::string_view term, std::string_view language) const;
     bool HasTerm(std::string_view term) const { return terms_.find(term) != terms_.end(); }
     std::size_t size() const { return terms_.size(); }
+    // Calls f(term, language, text) for every text of every term.
+    template <class F>
+    void ForEach(F&& f) const {
+        for (const auto& [term, texts] : terms_)
+            for (const auto& [language, text] : texts) f(term, language, text);
+    }
 
     // One record of a CSV text, with the line it starts on.
     struct Record {
