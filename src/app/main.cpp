@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,12 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", options.dataDir, "Data folder (default $XDG_DATA_HOME/skyrush)");
     cli.add_option("--remote-settings", options.remoteSettingsFile,
                    "Remote settings from this JSON file (default remote-settings.json in the data folder)");
+    std::map<std::string, app::RendererChoice> renderers{
+        {"auto", app::RendererChoice::Auto}, {"software", app::RendererChoice::Software}, {"gpu", app::RendererChoice::Gpu}};
+    cli.add_option("--renderer", options.renderer,
+                   "How a window draws: software (a streaming texture a frame), gpu, or auto (software when the GL "
+                   "driver rasterises in software)")
+        ->transform(CLI::CheckedTransformer(renderers, CLI::ignore_case));
     bool autoplay = false;
     cli.add_flag("--autoplay", autoplay, "A bot plays: through the start screen and the map into the next level");
     bool autoplayPath = false;
