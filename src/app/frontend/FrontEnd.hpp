@@ -20,6 +20,8 @@ class Engine;
 
 namespace app {
 
+class ShotRenderer;
+
 // What the skyrush program was asked to do.
 struct FrontEndOptions {
     bool headless = false;
@@ -86,6 +88,7 @@ private:
     std::unique_ptr<DrawTarget> target_;
     GlyphAtlas atlas_;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<ShotRenderer> shots_;  // the game's off-screen pictures
     std::unique_ptr<EngineInput> input_;
     SdlInput sdlInput_;
     host::AudioRingBuffer sound_{SdlAudio::kSampleRate / 4};  // a quarter second of mix
