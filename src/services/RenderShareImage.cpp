@@ -7,6 +7,8 @@
 #include "host/platform/Platform.hpp"
 #include "host/render/Camera.hpp"
 #include "host/ui/MethodRegistry.hpp"
+#include "host/ui/Text.hpp"
+#include "run/Localize.hpp"
 #include "tilepath/CharacterIdleItem.hpp"
 #include "tilepath/Player.hpp"
 #include "tilepath/PlayerCharacter.hpp"
@@ -20,6 +22,7 @@ void RenderShareImage::Bind(host::Fields& f) {
     f("ShotCamera", ShotCamera);
     f("character", character);
     f("glasses", glasses);
+    f("StatusText", StatusText);
 }
 
 void RenderShareImage::Start() {
@@ -71,6 +74,15 @@ bool RenderShareImage::SaveShareImage() {
         return false;
     }
     log().Info("RenderShareImage: wrote {}", file.string());
+    if (StatusText) {
+        // The label's own Localize would put its term back; the label now says what happened.
+        if (Localize* localize = StatusText->GetComponent<Localize>()) {
+            localize->Term = "SAVED";
+            localize->Refresh();
+        } else {
+            StatusText->SetText(Localize::Translate(engine(), "SAVED"));
+        }
+    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 namespace host {
 class Camera;
 class GameObject;
+class Text;
 }  // namespace host
 
 namespace game {
@@ -25,6 +26,7 @@ public:
     host::Camera* ShotCamera = nullptr;
     CharacterIdleItem* character = nullptr;
     host::GameObject* glasses = nullptr;
+    host::Text* StatusText = nullptr;  // says "SAVED" once the picture is written
 
     void Bind(host::Fields& f) override;
     void Start() override;
