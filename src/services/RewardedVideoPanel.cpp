@@ -28,6 +28,8 @@ bool RewardedVideoPanel::PresentVideo(std::string_view placement) {
     remaining_ = Seconds;
     playing_ = true;
     shownSeconds_ = -1;
+    // Over every pop-up, also those spawned after the panel was made.
+    transform().SetAsLastSibling();
     gameObject().SetActive(true);
     ShowCount();
     return true;
