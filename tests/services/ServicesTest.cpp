@@ -1,11 +1,16 @@
 // Remote settings, the badges and the review-request entry.
 #include "host/platform/Platform.hpp"
 #include "host/platform/ScriptedRemoteSettings.hpp"
+#include "host/platform/ScriptedRewardedAds.hpp"
+#include "host/platform/TempFolder.hpp"
+#include "services/AdsIntegration.hpp"
+#include "services/CustomAnalytics.hpp"
 #include "services/IOSReviewRequest.hpp"
 #include "services/NotificationController.hpp"
 #include "services/RemoteSettingLoader.hpp"
 #include "support/TestWorld.hpp"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,6 +39,55 @@ TEST(RemoteSettingLoader, ContinueCounterIsTheDefaultUntilAnUpdateReplacesIt) {
         world.Step();
         EXPECT_EQ(RemoteSettingLoader::ContinueCounter, s.expected);
     }
+}
+
+TEST(RemoteSettingLoader, ANamedFileServesAsTheRemoteSettings) {
+    test::TempFolder folder;
+    std::ofstream(folder / "tuning.json") << R"({"ContinueCounter": 4})";
+    std::ofstream(folder / "remote-settings.json") << R"({"ContinueCounter": 9})";
+    for (bool named : {true, false}) {
+        SCOPED_TRACE(named ? "--remote-settings tuning.json" : "the data folder's file");
+        test::TestWorld world;
+        host::Platform::LocalOptions options;
+        options.dataFolder = folder.path();
+        if (named) options.remoteSettingsFile = folder / "tuning.json";
+        world.engine.Get<host::Platform>().UseLocalServices(options);
+        world.Create("Loader").AddComponent<RemoteSettingLoader>();
+        world.Step();
+        EXPECT_EQ(RemoteSettingLoader::ContinueCounter, named ? 4 : 9);
+    }
+}
+
+TEST(CustomAnalytics, TheGamesEventsBecomeJsonLinesInTheDataFolder) {
+    test::TempFolder folder;
+    test::TestWorld world;
+    host::Platform& platform = world.engine.Get<host::Platform>();
+    host::Platform::LocalOptions options;
+    options.dataFolder = folder.path();
+    platform.UseLocalServices(options);
+    platform.Install(std::make_unique<host::ScriptedRewardedAds>());
+    world.Create("Ads").AddComponent<game::AdsIntegration>();
+    world.Step();
+    game::AdsIntegration::Instance->ShowAdForContinue();
+    game::AdsIntegration::Instance->ShowAdForTripler();
+    game::AdsIntegration::Instance->ShowAdForTreasure();
+    const host::Json::Value promo = {{"PromoURL", "https://example.org/skyrush"}};
+    game::CustomAnalytics::CustomEvent(world.engine, game::CustomAnalytics::CROSS_PROMO, &promo);
+
+    std::ifstream in(folder / host::Platform::kAnalyticsFile);
+    std::vector<std::pair<std::string, std::string>> lines;  // name, details
+    for (std::string line; std::getline(in, line);) {
+        const host::Json::Value event = host::Json::Value::parse(line);
+        lines.emplace_back(event.at("name").get<std::string>(), host::Json::Dump(event.at("details")));
+        EXPECT_TRUE(event.at("time").is_string());
+    }
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"AD_CONTINUE", "{}"},
+        {"AD_TRIPLER", "{}"},
+        {"AD_TREASURE", "{}"},
+        {"CrossPromo", R"({"PromoURL":"https://example.org/skyrush"})"},
+    };
+    EXPECT_EQ(lines, expected);
 }
 
 TEST(NotificationController, ANewAchievementShowsTwoBadgesAndATreasureOne) {
