@@ -11,9 +11,12 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -26,6 +29,9 @@ std::filesystem::path ScratchFolder(const char* name) {
 }
 
 // One Save of a record-sized string: the cost every save event pays (durable on return).
+// Besides the mean, the counters give the 50th, 95th and 99th percentile of single saves in
+// microseconds: a save that now and then waits on the disk shows there. The folder is the
+// system's temporary one (TMPDIR chooses another disk).
 void BM_DurableSave(benchmark::State& state) {
     auto dir = ScratchFolder("store");
     host::Log log;
@@ -36,7 +42,20 @@ void BM_DurableSave(benchmark::State& state) {
         const std::string record =
             R"({"TP":1234.5,"CAU":0,"M":4200,"PL":1,"TKC":9000,"BC":3,"BD":0,"P1":1,"P2":0,"P3":0,"P4":0,"CONS":1})";
         int i = 0;
-        for (auto _ : state) benchmark::DoNotOptimize(store.Save("Savedata_0", record + std::to_string(i++ % 10)));
+        std::vector<double> micros;
+        micros.reserve(1 << 16);
+        for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(store.Save("Savedata_0", record + std::to_string(i++ % 10)));
+            micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        }
+        std::sort(micros.begin(), micros.end());
+        auto percentile = [&](double p) {
+            return micros.empty() ? 0.0 : micros[std::min(micros.size() - 1, static_cast<std::size_t>(p * micros.size()))];
+        };
+        state.counters["p50_us"] = percentile(0.50);
+        state.counters["p95_us"] = percentile(0.95);
+        state.counters["p99_us"] = percentile(0.99);
     }
     std::filesystem::remove_all(dir);
 }

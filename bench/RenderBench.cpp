@@ -3,6 +3,8 @@
 // with text and buttons), into a 540x960 software surface. The target is at most 4 ms.
 // The renderer is given that surface (DrawTarget::surface), as the headless front end gives
 // it, so that opaque fills and large translucent rectangles go straight into its pixels.
+// Each run also draws the same frame through SDL's own software renderer alone (no surface
+// given), timed between the frames: vs_sdl is our frame's time against that one.
 #include "AllocationCounter.hpp"
 #include "app/render/DrawTarget.hpp"
 #include "app/render/GlyphAtlas.hpp"
@@ -129,14 +131,27 @@ void RenderFrames(benchmark::State& state, bool drawWorld, bool drawCanvas) {
     bench.engine.Step(1 / 60.0f);
     app::Renderer renderer(atlas);
     renderer.Draw(bench.engine, target->renderer(), kWidth, kHeight, target->surface());
-    std::size_t allocations = bench::AllocationCount();
-    auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) renderer.Draw(bench.engine, target->renderer(), kWidth, kHeight, target->surface());
-    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    renderer.Draw(bench.engine, target->renderer(), kWidth, kHeight, nullptr);
+    std::size_t allocations = 0;
+    double ms = 0, sdlMs = 0;
+    for (auto _ : state) {
+        const std::size_t before = bench::AllocationCount();
+        auto start = std::chrono::steady_clock::now();
+        renderer.Draw(bench.engine, target->renderer(), kWidth, kHeight, target->surface());
+        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        allocations += bench::AllocationCount() - before;
+        state.PauseTiming();
+        start = std::chrono::steady_clock::now();
+        renderer.Draw(bench.engine, target->renderer(), kWidth, kHeight, nullptr);
+        sdlMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        state.ResumeTiming();
+    }
     double frames = static_cast<double>(state.iterations());
     state.counters["ms_per_frame"] = ms / frames;
+    state.counters["sdl_ms_per_frame"] = sdlMs / frames;
+    state.counters["vs_sdl"] = sdlMs > 0 ? ms / sdlMs : 0;
     state.counters["triangles"] = renderer.trianglesLastFrame();
-    state.counters["allocations_per_frame"] = static_cast<double>(bench::AllocationCount() - allocations) / frames;
+    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / frames;
 }
 
 // The whole frame (the figure the 4 ms target is about), and its two halves.

@@ -1,6 +1,8 @@
 #pragma once
 #include "host/core/Behaviour.hpp"
 
+#include <algorithm>
+
 namespace host {
 class AudioSource;
 }
@@ -17,8 +19,13 @@ public:
     host::Transform* HealtBar = nullptr;
     bool RotateHealtBar = true;
 
-    // Pitch of the hit sound at a health fraction: 1.3 at none left, 0.3 at full health.
-    static float HitPitch(float value) { return 1 - value + 0.3f; }
+    // Pitch of the hit sound at a health fraction: 1.3 at none left, 0.3 at full health. A
+    // fraction outside 0..1 (health raised above the start, or overkill) counts as its end:
+    // a pitch of 0 or less would hold the sound on one sample for ever.
+    static float HitPitch(float value) {
+        const float v = std::clamp(value, 0.0f, 1.0f);
+        return 1 - v + 0.3f;
+    }
 
     void Bind(host::Fields& f) override;
     void Awake() override;

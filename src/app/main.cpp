@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,12 @@ int main(int argc, char** argv) {
     cli.add_option("--input", options.inputFile, "Scripted pointer and key events (see docs/input-format.md)");
     cli.add_option("--screenshot", options.screenshotFile, "Write the last frame to this PNG file");
     cli.add_option("--data-dir", options.dataDir, "Data folder (default $XDG_DATA_HOME/skyrush)");
+    std::map<std::string, app::RendererChoice> renderers{
+        {"auto", app::RendererChoice::Auto}, {"software", app::RendererChoice::Software}, {"gpu", app::RendererChoice::Gpu}};
+    cli.add_option("--renderer", options.renderer,
+                   "How a window draws: software (a streaming texture a frame), gpu, or auto (software when the GL "
+                   "driver rasterises in software)")
+        ->transform(CLI::CheckedTransformer(renderers, CLI::ignore_case));
     bool autoplay = false;
     cli.add_flag("--autoplay", autoplay, "A bot plays: through the start screen and the map into the next level");
     bool autoplayPath = false;

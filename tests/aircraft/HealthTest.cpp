@@ -70,3 +70,18 @@ TEST_F(HealthTest, TheBarStaysLevelWhateverTheEnemyDoes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Fractions outside 0..1 keep the pitch between its ends: a raised health (above the start)
+// once gave a pitch of 0 or less, which held the hit sound on one sample for ever.
+TEST(HealthPitch, StaysBetweenItsEndsForAnyFraction) {
+    struct Case {
+        float fraction, pitch;
+    };
+    for (const Case c : {Case{-0.5f, 1.3f}, Case{0, 1.3f}, Case{0.5f, 0.8f}, Case{1, 0.3f}, Case{1.5f, 0.3f},
+                         Case{1e9f, 0.3f}})
+        EXPECT_NEAR(game::Health::HitPitch(c.fraction), c.pitch, 1e-6f) << c.fraction;
+}
+
+}  // namespace

@@ -32,6 +32,13 @@ namespace app {
 
 namespace {
 
+// Every T of every scene into `out` (emptied first), keeping its storage.
+template <class T>
+void FindAll(const host::Engine& engine, std::vector<T*>& out, bool includeHidden) {
+    out.clear();
+    for (const auto& scene : engine.scenes()) scene->FindObjectsOfType(out, includeHidden);
+}
+
 using host::Shown;
 
 host::GameObject* Child(const host::GameObject* go, std::string_view path) {
@@ -213,11 +220,13 @@ void AutoPlayer::CollectThreats(const glm::vec3& ship, float dt) {
     refreshTimer_ -= dt;
     if (refreshTimer_ <= 0) {  // obstacles that hurt on contact and are not enemies: crushers
         refreshTimer_ = 0.25f;
+        // Into the same lists each time: a steady frame allocates nothing.
         obstacles_.clear();
-        for (const game::EnemyKiller* killer : engine_.FindObjectsOfType<game::EnemyKiller>())
+        FindAll(engine_, killers_, false);
+        for (const game::EnemyKiller* killer : killers_)
             if (!killer->GetComponent<game::EnemyBase>()) obstacles_.push_back(&killer->transform());
-        shots_ = engine_.FindObjectsOfType<game::EnemyBulletBehaviour>(true);
-        beams_ = engine_.FindObjectsOfType<game::Laser>();
+        FindAll(engine_, shots_, true);
+        FindAll(engine_, beams_, false);
     }
     for (const host::Transform* t : obstacles_) {
         const auto* box = t->gameObject().GetComponent<host::BoxCollider>();

@@ -14,6 +14,7 @@ class Transform;
 
 namespace game {
 class EnemyBulletBehaviour;
+class EnemyKiller;
 class Laser;
 }  // namespace game
 
@@ -94,6 +95,7 @@ private:
     std::vector<const host::Transform*> obstacles_;
     std::vector<game::EnemyBulletBehaviour*> shots_;  // every enemy projectile, shown or pooled
     std::vector<game::Laser*> beams_;
+    std::vector<game::EnemyKiller*> killers_;  // scratch of the refresh
 };
 
 }  // namespace app

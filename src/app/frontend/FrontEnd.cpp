@@ -3,6 +3,7 @@
 #include "app/demo/DemoScene.hpp"
 #include "app/render/FrameDrawer.hpp"
 #include "host/audio/AudioSystem.hpp"
+#include "host/audio/ClipLibrary.hpp"
 #include "host/core/Engine.hpp"
 #include "host/data/Content.hpp"
 #include "host/data/SceneLoader.hpp"
@@ -22,6 +23,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <thread>
 
 namespace app {
 
@@ -62,12 +64,15 @@ bool FrontEnd::Start(std::string& error) {
         return false;
     }
     sdlStarted_ = true;
-    if (options_.headless)
+    std::string drawing = "software surface in memory (headless)";
+    if (options_.headless) {
         target_ = DrawTarget::CreateHeadless(options_.width, options_.height, error);
-    else if (options_.canvas)
+    } else if (options_.canvas) {
+        drawing = "software surface in memory, copied onto the canvas";
         target_ = DrawTarget::OpenCanvas("Skyrush", options_.width, options_.height, error);
-    else
-        target_ = DrawTarget::OpenWindow("Skyrush", options_.width, options_.height, error);
+    } else {
+        target_ = DrawTarget::OpenWindow("Skyrush", options_.width, options_.height, options_.renderer, drawing, error);
+    }
     if (!target_) return false;
 
     if (!options_.inputFile.empty()) {
@@ -77,10 +82,12 @@ bool FrontEnd::Start(std::string& error) {
 
     engine_ = std::make_unique<host::Engine>(options_.seed);
     engine_->log().SetMinimumLevel(options_.logLevel);
+    engine_->log().Info("Renderer: {}", drawing);
     std::string fontError;
     if (!atlas_.Load(GlyphAtlas::kDefaultFont, fontError)) engine_->log().Warning("Text: {}; drawing without text", fontError);
 
     renderer_ = std::make_unique<Renderer>(atlas_);
+    atlas_.Texture(target_->renderer());  // made now rather than in the first frame
     input_ = std::make_unique<EngineInput>(*engine_);
     // Modules the drawing reads, made before the first frame: none may be created while the
     // engine walks its modules.
@@ -99,6 +106,8 @@ bool FrontEnd::Start(std::string& error) {
     engine_->Get<host::Platform>().UseLocalServices(local);
 
     engine_->Get<host::AudioSystem>().SetOutput(&sound_);
+    // The music takes over a second to synthesise: it starts now, away from the frames.
+    engine_->Get<host::ClipLibrary>().PrepareLongClips();
     audio_.Open([](void* ring, float* out, int frames) { return static_cast<host::AudioRingBuffer*>(ring)->Read(out, frames); },
                 &sound_, engine_->log());
 
@@ -110,7 +119,9 @@ bool FrontEnd::Start(std::string& error) {
 }
 
 void FrontEnd::DrawNow() {
-    // Headless frames fill the software surface directly; a window has none and uses SDL.
+    // Headless, a frame nobody looks at is not drawn: only a screenshot reads the pixels.
+    if (target_->headless() && pendingScreenshot_.empty() && !options_.drawEveryFrame) return;
+    // Frames drawn into a software surface fill it directly; the GPU path draws through SDL.
     renderer_->Draw(*engine_, target_->renderer(), target_->width(), target_->height(), target_->surface());
     if (!pendingScreenshot_.empty()) {
         WriteScreenshot(pendingScreenshot_);
@@ -152,8 +163,8 @@ void FrontEnd::HandleEvents() {
 }
 
 void FrontEnd::StepFrame(float frameTime) {
-    std::string resizeError;
-    if (!target_->FollowWindowSize(resizeError)) engine_->log().Error("Canvas: {}", resizeError);
+    std::string resizeError;  // the old surface stays when no new one can be made
+    if (!target_->FollowWindowSize(resizeError)) engine_->log().Error("Renderer: {}", resizeError);
     auto& screen = engine_->Get<host::Screen>();
     screen.width = target_->width();
     screen.height = target_->height();
@@ -188,14 +199,10 @@ void FrontEnd::Run() {
         last = now;
         StepFrame(static_cast<float>(framesRun_ == 0 ? period : std::min(elapsed, 0.1)));
         if (quit_) break;
-        // Pace to the target rate: sleep most of what is left, then wait out the rest.
-        auto due = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                             std::chrono::duration<double>(period));
-        for (;;) {
-            double left = std::chrono::duration<double>(due - std::chrono::steady_clock::now()).count();
-            if (left <= 0) break;
-            if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
-        }
+        // Pace to the target rate by sleeping out what is left of the period: the frame time
+        // measured next frame absorbs the sleep's small lateness, so nothing spins.
+        std::this_thread::sleep_until(now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                std::chrono::duration<double>(period)));
     }
     // A window closed early (or no frame ran): the screenshot shows the frame as it is now.
     if (!options_.screenshotFile.empty() && !finalScreenshotWritten_) {

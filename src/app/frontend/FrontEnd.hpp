@@ -32,6 +32,8 @@ struct FrontEndOptions {
     std::string dataDir;         // empty: $XDG_DATA_HOME/skyrush or ~/.local/share/skyrush
     int targetFrameRate = 60;
     host::LogLevel logLevel = host::LogLevel::Info;  // lines less important are dropped
+    RendererChoice renderer = RendererChoice::Auto;  // a window's way of drawing
+    bool drawEveryFrame = false;  // headless: draw each frame as a window would (benchmarks)
     bool canvas = false;  // the browser's canvas instead of a window (the web build)
     host::DurableWrite afterDurableWrite;  // told of each completed change of the saves
 };
@@ -51,6 +53,8 @@ public:
     bool Start(std::string& error);
     // Runs frames until the count is reached or the window closes; prints nothing.
     void Run();
+    // One headless frame of the fixed frame time, as Run steps them (benchmarks).
+    void StepHeadlessFrame() { StepFrame(kHeadlessFrameTime); }
     // One frame as a caller's own loop (the browser's animation callback) runs it: events,
     // then the frame with the time since the previous call (the first one frame's worth, at
     // most 0.1 s). Does nothing once the game has asked to quit; quitRequested() tells.

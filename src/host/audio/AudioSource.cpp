@@ -16,19 +16,49 @@ namespace {
 
 // Adds the voice into bus frames [from, to) at `step` clip frames per output frame, with
 // linear interpolation; a voice that runs off its clip's end wraps when looping and falls
-// silent otherwise.
+// silent otherwise. At the usual pitch of 1 on a whole clip frame the interpolation is the
+// sample itself, so such a voice is added a straight run at a time, with the same result.
 void MixVoice(Voice& v, bool loop, double step, float gain, float* bus, int from, int to) {
     const float* data = v.clip->samples().data();
     const int n = v.clip->frames();
-    for (int i = from; i < to; ++i) {
-        const int at = static_cast<int>(v.position);
-        const float frac = static_cast<float>(v.position - at);
-        const float a = data[at];
-        const float b = at + 1 < n ? data[at + 1] : (loop ? data[0] : 0.0f);
-        const float x = (a + (b - a) * frac) * gain;
-        bus[2 * i] += x;
-        bus[2 * i + 1] += x;
-        v.position += step;
+    for (int i = from; i < to;) {
+        if (step == 1.0 && v.position == std::floor(v.position)) {
+            const int at = static_cast<int>(v.position);
+            const int run = std::min(to - i, n - at);
+            for (int k = 0; k < run; ++k) {
+                const float x = data[at + k] * gain;
+                bus[2 * (i + k)] += x;
+                bus[2 * (i + k) + 1] += x;
+            }
+            i += run;
+            v.position += run;
+        } else if (step > 0 && v.position + step < n - 2) {
+            // Frames that stay a whole clip frame clear of the end need no end checks.
+            const int clear = static_cast<int>(std::floor((n - 2 - v.position) / step));
+            const int run = std::max(1, std::min(to - i, clear));
+            double position = v.position;
+            for (int k = 0; k < run; ++k) {
+                const int at = static_cast<int>(position);
+                const float frac = static_cast<float>(position - at);
+                const float a = data[at];
+                const float x = (a + (data[at + 1] - a) * frac) * gain;
+                bus[2 * (i + k)] += x;
+                bus[2 * (i + k) + 1] += x;
+                position += step;
+            }
+            v.position = position;
+            i += run;
+        } else {
+            const int at = static_cast<int>(v.position);
+            const float frac = static_cast<float>(v.position - at);
+            const float a = data[at];
+            const float b = at + 1 < n ? data[at + 1] : (loop ? data[0] : 0.0f);
+            const float x = (a + (b - a) * frac) * gain;
+            bus[2 * i] += x;
+            bus[2 * i + 1] += x;
+            v.position += step;
+            ++i;
+        }
         if (v.position >= n) {
             if (!loop) {
                 v = Voice{};
@@ -85,7 +115,7 @@ void AudioSource::Play() {
     paused_ = false;
     delayFrames_ = 0;
     main_ = Voice{};
-    if (!c || c->frames() == 0) return;
+    if (!c || (c->frames() == 0 && !c->pending())) return;
     main_.clip = c;
 }
 
@@ -133,7 +163,7 @@ float AudioSource::time() const {
 }
 
 void AudioSource::SetTime(float seconds) {
-    if (!main_.clip) return;
+    if (!main_.clip || main_.clip->frames() == 0) return;
     const double at = std::max(0.0, static_cast<double>(seconds) * AudioClip::kSampleRate);
     main_.position = std::min(at, static_cast<double>(main_.clip->frames() - 1));
 }
@@ -142,7 +172,7 @@ void AudioSource::Mix(float* bus, int frames) {
     if (paused_) return;
     const double step = std::max(0.0f, Pitch);
     const float gain = Mute ? 0.0f : std::max(0.0f, Volume);
-    if (main_.clip) {
+    if (main_.clip && !main_.clip->pending()) {
         const int wait = std::min(delayFrames_, frames);
         delayFrames_ -= wait;
         if (wait < frames) MixVoice(main_, Loop, step, gain, bus, wait, frames);

@@ -15,7 +15,8 @@ struct Voice {
     float volume = 1;
 };
 
-// Plays clips from the ClipLibrary into a mixer group. Pitch resamples (2 plays an octave
+// Plays clips from the ClipLibrary into a mixer group; a clip still being synthesised holds
+// the source at its start until it is ready. Pitch resamples (2 plays an octave
 // up in half the time). Playback advances as the AudioSystem mixes, once per frame, on
 // unscaled time. Hiding or disabling the source stops it; PlayOnAwake starts it again each
 // time it becomes active.

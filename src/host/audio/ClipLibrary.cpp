@@ -10,9 +10,12 @@ namespace host {
 
 namespace {
 
+// A short clip is built at once; a long one (score set, build null) is made in pieces by
+// the baker.
 struct Recipe {
     std::string_view name;
     AudioClip (*build)(std::string name);
+    LayeredClip (*score)(std::string name) = nullptr;
 };
 
 // Every built-in sound. Pitches differ per name so related sounds stay apart.
@@ -49,9 +52,9 @@ constexpr Recipe kRecipes[] = {
     {"clock", [](std::string n) { return SoundSynth::Ticking(std::move(n), 0.5f, 2); }},
     {"laser", [](std::string n) { return SoundSynth::Hum(std::move(n), 110, 1.0f, Wave::Saw, 2500); }},
     {"gun_loop", [](std::string n) { return SoundSynth::Hum(std::move(n), 40, 0.5f, Wave::Noise, 1500); }},
-    {"music_major", [](std::string n) { return MusicSynth::Render(std::move(n), MusicSynth::Major()); }},
-    {"music_minor", [](std::string n) { return MusicSynth::Render(std::move(n), MusicSynth::Minor()); }},
-    {"music_mechanics", [](std::string n) { return MusicSynth::Render(std::move(n), MusicSynth::Mechanics()); }},
+    {"music_major", nullptr, [](std::string n) { return MusicSynth::Score(std::move(n), MusicSynth::Major()); }},
+    {"music_minor", nullptr, [](std::string n) { return MusicSynth::Score(std::move(n), MusicSynth::Minor()); }},
+    {"music_mechanics", nullptr, [](std::string n) { return MusicSynth::Score(std::move(n), MusicSynth::Mechanics()); }},
 };
 
 const Recipe* FindRecipe(std::string_view name) {
@@ -62,18 +65,56 @@ const Recipe* FindRecipe(std::string_view name) {
 
 }  // namespace
 
-ClipLibrary::ClipLibrary(Engine& engine) : engine_(engine) { clips_.reserve(std::size(kRecipes) + 16); }
+ClipLibrary::ClipLibrary(Engine& engine) : engine_(engine), baker_(std::make_unique<ClipBaker>()) {
+    clips_.reserve(std::size(kRecipes) + 16);
+}
 
-const AudioClip* ClipLibrary::Find(std::string_view name) const {
+AudioClip* ClipLibrary::Find(std::string_view name) const {
     for (const auto& c : clips_)
         if (c->name() == name) return c.get();
     return nullptr;
 }
 
+void ClipLibrary::BeginFrame() {
+    if (!baker_->busy()) return;
+    if (baker_->Collect(finished_)) FillIn(finished_);
+}
+
+void ClipLibrary::FillIn(std::vector<LayeredClip>& finished) {
+    for (LayeredClip& done : finished) {
+        AudioClip* clip = Find(done.name());
+        if (!clip) continue;
+        clip->samples_ = done.TakeClip().samples_;
+        clip->pending_ = false;
+    }
+    finished.clear();
+}
+
+void ClipLibrary::PrepareLongClips() {
+    for (const Recipe& r : kRecipes)
+        if (r.score) Get(r.name);
+}
+
+void ClipLibrary::FinishPending() {
+    baker_->Finish(finished_);
+    FillIn(finished_);
+}
+
+void ClipLibrary::SetBakerMode(ClipBaker::Mode mode) {
+    if (mode == baker_->mode()) return;
+    FinishPending();
+    baker_ = std::make_unique<ClipBaker>(mode);
+}
+
 const AudioClip* ClipLibrary::Get(std::string_view name) {
     if (const AudioClip* c = Find(name)) return c;
     if (const Recipe* r = FindRecipe(name)) {
-        clips_.push_back(std::make_unique<AudioClip>(r->build(std::string(name))));
+        if (r->score) {
+            clips_.push_back(std::make_unique<AudioClip>(AudioClip::Pending(std::string(name))));
+            baker_->Queue(r->score(std::string(name)));
+        } else {
+            clips_.push_back(std::make_unique<AudioClip>(r->build(std::string(name))));
+        }
         return clips_.back().get();
     }
     if (std::find(reported_.begin(), reported_.end(), name) == reported_.end()) {

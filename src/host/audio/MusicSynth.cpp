@@ -10,7 +10,7 @@ namespace host {
 namespace {
 
 // A pitched note as a few sine partials (fundamental and overtones), all shaped alike.
-void AddNote(std::vector<float>& out, float hz, float start, float seconds, float volume, float attack,
+void AddNote(std::vector<Layer>& out, float hz, float start, float seconds, float volume, float attack,
              float decay, std::initializer_list<float> partials) {
     float harmonic = 1;
     for (float level : partials) {
@@ -21,12 +21,12 @@ void AddNote(std::vector<float>& out, float hz, float start, float seconds, floa
         e.Decay = decay;
         e.Volume = volume * level;
         e.Delay = start;
-        SoundSynth::Add(e, out);
+        out.push_back(Layer{e, 1});
         harmonic += 1;
     }
 }
 
-void AddDrums(std::vector<float>& out, float beat, int beats, float volume) {
+void AddDrums(std::vector<Layer>& out, float beat, int beats, float volume) {
     const float eighth = beat / 2;
     for (int b = 0; b < beats; ++b) {
         const float at = beat * static_cast<float>(b);
@@ -37,7 +37,7 @@ void AddDrums(std::vector<float>& out, float beat, int beats, float volume) {
         kick.Decay = 1.8f;
         kick.Volume = volume * 1.2f;
         kick.Delay = at;
-        if (b % 2 == 0) SoundSynth::Add(kick, out);
+        if (b % 2 == 0) out.push_back(Layer{kick, 1});
         if (b % 2 == 1) {
             Effect snare;
             snare.Shape = Wave::Noise;
@@ -46,7 +46,7 @@ void AddDrums(std::vector<float>& out, float beat, int beats, float volume) {
             snare.LowPassHz = 4500;
             snare.Volume = volume * 0.8f;
             snare.Delay = at;
-            SoundSynth::Add(snare, out, 7u + static_cast<std::uint32_t>(b));
+            out.push_back(Layer{snare, 7u + static_cast<std::uint32_t>(b)});
         }
         for (int h = 0; h < 2; ++h) {
             Effect hat;
@@ -55,7 +55,7 @@ void AddDrums(std::vector<float>& out, float beat, int beats, float volume) {
             hat.Decay = 3;
             hat.Volume = volume * (h == 0 ? 0.3f : 0.2f);
             hat.Delay = at + eighth * static_cast<float>(h);
-            SoundSynth::Add(hat, out, 101u + static_cast<std::uint32_t>(b * 2 + h));
+            out.push_back(Layer{hat, 101u + static_cast<std::uint32_t>(b * 2 + h)});
         }
     }
 }
@@ -90,12 +90,12 @@ float MusicSynth::Frequency(int noteNumber) {
     return 440.0f * std::pow(2.0f, static_cast<float>(noteNumber - 69) / 12.0f);
 }
 
-AudioClip MusicSynth::Render(std::string name, const Tune& tune) {
+LayeredClip MusicSynth::Score(std::string name, const Tune& tune) {
     const float beat = 60.0f / tune.Bpm;
     const float eighth = beat / 2;
     const int bars = static_cast<int>(tune.Chords.size());
     const std::size_t frames = static_cast<std::size_t>(std::lround(bars * 4 * beat * AudioClip::kSampleRate));
-    std::vector<float> out(frames, 0.0f);
+    std::vector<Layer> out;
 
     // Melody: each note lasts until the next token that is not a hold.
     const std::vector<std::string_view> tokens = Tokens(tune.Melody);
@@ -127,13 +127,13 @@ AudioClip MusicSynth::Render(std::string name, const Tune& tune) {
         }
     }
     if (tune.Drums) AddDrums(out, beat, bars * 4, tune.DrumVolume);
+    return LayeredClip(std::move(name), std::move(out), frames, 0.7f);
+}
 
-    out.resize(frames, 0.0f);
-    float peak = 0;
-    for (float s : out) peak = std::max(peak, std::fabs(s));
-    if (peak > 0.7f)
-        for (float& s : out) s *= 0.7f / peak;
-    return AudioClip(std::move(name), std::move(out));
+AudioClip MusicSynth::Render(std::string name, const Tune& tune) {
+    LayeredClip score = Score(std::move(name), tune);
+    score.RenderAll();
+    return score.TakeClip();
 }
 
 Tune MusicSynth::Major() {

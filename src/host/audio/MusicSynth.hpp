@@ -1,5 +1,6 @@
 #pragma once
 #include "host/audio/AudioClip.hpp"
+#include "host/audio/LayeredClip.hpp"
 
 #include <string>
 #include <string_view>
@@ -34,6 +35,8 @@ struct Tune {
 class MusicSynth {
 public:
     static AudioClip Render(std::string name, const Tune& tune);
+    // The same clip as its layers, to be rendered a piece at a time.
+    static LayeredClip Score(std::string name, const Tune& tune);
 
     static Tune Major();      // bright, in C major
     static Tune Minor();      // tense, in A minor, with a driving bass

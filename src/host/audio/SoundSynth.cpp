@@ -48,16 +48,40 @@ void SoundSynth::Add(const Effect& e, std::vector<float>& out, std::uint32_t see
     NoiseSource noise{seed ? seed : 1u};
     const double glide = std::log(static_cast<double>(e.EndHz) / e.StartHz);
     const float lowPass = e.LowPassHz > 0 ? 1.0f - std::exp(-2.0f * math::Pi * e.LowPassHz / rate) : 1.0f;
+    // A sine of one steady pitch (most notes of the music) turns by the same angle every
+    // sample: a rotation in place of a sine per sample, put back on the exact sine of the
+    // running phase every kResync samples. (The wave is the sine of the phase's fraction, and
+    // math::Pi is a float: each wrap shifts it by a hair that the rotation does not see, so
+    // the resyncs come often enough to keep that well under a millionth.)
+    constexpr int kResync = 32;
+    const bool steadySine = e.Shape == Wave::Sine && glide == 0 && !(e.VibratoHz > 0);
+    const double turn = 2.0 * math::Pi * static_cast<double>(e.StartHz) / rate;
+    const double turnCos = std::cos(turn), turnSin = std::sin(turn);
+    double sine = 0, cosine = 1;
     double phase = 0;
     float filtered = 0;
     for (int i = 0; i < count; ++i) {
         const float t = static_cast<float>(i) / count;  // 0..1 through the layer
         const float seconds = static_cast<float>(i) / rate;
-        double hz = e.StartHz * std::exp(glide * t);
-        if (e.VibratoHz > 0) hz *= 1.0 + e.VibratoDepth * std::sin(2.0 * math::Pi * e.VibratoHz * seconds);
-        phase += hz / rate;
-
-        float x = WaveAt(e.Shape, phase, noise);
+        float x;
+        if (steadySine) {
+            phase += static_cast<double>(e.StartHz) / rate;
+            if (i % kResync == 0) {
+                const double angle = 2.0 * math::Pi * (phase - std::floor(phase));
+                sine = std::sin(angle);
+                cosine = std::cos(angle);
+            } else {
+                const double s = sine * turnCos + cosine * turnSin;
+                cosine = cosine * turnCos - sine * turnSin;
+                sine = s;
+            }
+            x = static_cast<float>(sine);
+        } else {
+            double hz = e.StartHz * std::exp(glide * t);
+            if (e.VibratoHz > 0) hz *= 1.0 + e.VibratoDepth * std::sin(2.0 * math::Pi * e.VibratoHz * seconds);
+            phase += hz / rate;
+            x = WaveAt(e.Shape, phase, noise);
+        }
         if (e.Noise > 0) x = x * (1 - e.Noise) + noise.Next() * e.Noise;
         filtered += lowPass * (x - filtered);
 

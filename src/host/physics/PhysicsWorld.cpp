@@ -64,6 +64,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
     events_.reserve(256);
     receivers_.reserve(16);
     bodies_.reserve(256);
+    bodyOf_.reserve(256);
     componentTypes_.reserve(64);
 }
 
@@ -105,31 +106,41 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
     auto at = std::upper_bound(bodies_.begin(), bodies_.end(), object,
                                [](const GameObject* o, const BodyEntry& e) { return o < e.object; });
     bodies_.insert(at, BodyEntry{object, &body});
+    IndexBodies(object);
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& body) {
     auto at = std::find_if(bodies_.begin(), bodies_.end(), [&](const BodyEntry& e) { return e.body == &body; });
-    if (at != bodies_.end()) bodies_.erase(at);
+    if (at == bodies_.end()) return;
+    const GameObject* object = at->object;
+    bodies_.erase(at);
+    IndexBodies(object);
+}
+
+void PhysicsWorld::IndexBodies(const GameObject* object) {
+    auto at = std::lower_bound(bodies_.begin(), bodies_.end(), object,
+                               [](const BodyEntry& e, const GameObject* x) { return e.object < x; });
+    if (at != bodies_.end() && at->object == object)
+        bodyOf_[object] = at->body;
+    else
+        bodyOf_.erase(object);
 }
 
 Rigidbody* PhysicsWorld::BodyOf(const GameObject& object) const {
-    if (bodies_.empty()) return nullptr;
+    if (bodyOf_.empty()) return nullptr;
     for (const Transform* t = &object.transform(); t; t = t->parent()) {
-        const GameObject* o = &t->gameObject();
-        auto at = std::lower_bound(bodies_.begin(), bodies_.end(), o,
-                                   [](const BodyEntry& e, const GameObject* x) { return e.object < x; });
-        if (at != bodies_.end() && at->object == o) return at->body;
+        auto found = bodyOf_.find(&t->gameObject());
+        if (found != bodyOf_.end()) return found->second;
     }
     return nullptr;
 }
 
 Behaviour* PhysicsWorld::AsBehaviour(Component& component) {
     const std::type_info* type = &typeid(component);
-    for (const TypeEntry& e : componentTypes_)
-        if (e.type == type) return e.behaviour ? static_cast<Behaviour*>(&component) : nullptr;
-    auto* behaviour = dynamic_cast<Behaviour*>(&component);
-    componentTypes_.push_back(TypeEntry{type, behaviour != nullptr});
-    return behaviour;
+    auto known = componentTypes_.find(type);
+    if (known == componentTypes_.end())
+        known = componentTypes_.emplace(type, dynamic_cast<Behaviour*>(&component) != nullptr).first;
+    return known->second ? static_cast<Behaviour*>(&component) : nullptr;
 }
 
 // --- the step ---------------------------------------------------------------------------
@@ -166,6 +177,10 @@ void PhysicsWorld::AfterFixedStep() {
 }
 
 void PhysicsWorld::UpdateBounds() {
+    if (++step_ == 0) {  // wrapped: no memo may look current
+        for (Proxy& p : proxies_) p.bodyStep = 0;
+        step_ = 1;
+    }
     // By id: ids follow creation order, and so, roughly, do the objects in memory.
     for (std::uint32_t id = 0; id < proxies_.size(); ++id) {
         Proxy& p = proxies_[id];
@@ -185,16 +200,23 @@ void PhysicsWorld::FindPairs() {
     RadixSort(newPairs_, sortScratch_);
 }
 
-bool PhysicsWorld::Touching(std::uint32_t a, std::uint32_t b) const {
-    const Proxy& pa = proxies_[a];
-    const Proxy& pb = proxies_[b];
-    if (pa.object == pb.object) return false;
-    if (pa.root == pb.root) {
-        // Only colliders in one hierarchy can share a rigid body.
-        Rigidbody* body = BodyOf(*pa.object);
-        if (body && body == BodyOf(*pb.object)) return false;
+Rigidbody* PhysicsWorld::BodyThisStep(Proxy& proxy) {
+    if (proxy.bodyStep != step_) {
+        proxy.body = BodyOf(*proxy.object);
+        proxy.bodyStep = step_;
     }
-    return pa.shape.Overlaps(pb.shape);
+    return proxy.body;
+}
+
+bool PhysicsWorld::Touching(std::uint32_t a, std::uint32_t b) {
+    Proxy& pa = proxies_[a];
+    Proxy& pb = proxies_[b];
+    if (pa.object == pb.object) return false;
+    if (!pa.shape.Overlaps(pb.shape)) return false;
+    if (pa.root != pb.root) return true;
+    // Only colliders in one hierarchy can share a rigid body.
+    Rigidbody* body = BodyThisStep(pa);
+    return !body || body != BodyThisStep(pb);
 }
 
 // Adds an event for every key of `keys` that `others` lacks (both are sorted).

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace host {
@@ -84,6 +85,10 @@ private:
         Transform* root = nullptr;
         WorldShape shape;
         std::uint32_t slot = 0;  // its place in entries_
+        // The rigid body reaching the collider, looked up at most once a step: bodyStep is
+        // the step it was found in.
+        Rigidbody* body = nullptr;
+        std::uint32_t bodyStep = 0;
     };
     struct ContactEvent {
         Collider* a;
@@ -103,13 +108,15 @@ private:
     void MoveFallingBodies(float dt);
     void UpdateBounds();
     void FindPairs();
-    bool Touching(std::uint32_t a, std::uint32_t b) const;
+    bool Touching(std::uint32_t a, std::uint32_t b);
+    Rigidbody* BodyThisStep(Proxy& proxy);
     void AddEvents(const std::vector<std::uint64_t>& keys, const std::vector<std::uint64_t>& others, bool enter);
     void Deliver(Collider* self, Collider* other, bool enter);
     void CollectReceivers(GameObject& object, std::uint32_t callback);
     bool Accepts(const Collider& collider, std::uint32_t layerMask, bool includeTriggers) const;
 
     std::vector<Proxy> proxies_;
+    std::uint32_t step_ = 0;  // counts the steps, from 1
     std::vector<std::uint32_t> freeIds_;
     // Ids removed since the last step: they are reused only once that step has forgotten
     // their pairs, so a new collider never inherits an old one's contacts.
@@ -130,13 +137,12 @@ private:
         Rigidbody* body;
     };
     std::vector<BodyEntry> bodies_;
+    // The first body of each object in bodies_, for lookups in constant time.
+    std::unordered_map<const GameObject*, Rigidbody*> bodyOf_;
+    void IndexBodies(const GameObject* object);
     // Whether each component type met so far is a behaviour: a failing dynamic_cast is slow,
     // and contacts ask for every component of both objects.
-    struct TypeEntry {
-        const std::type_info* type;
-        bool behaviour;
-    };
-    std::vector<TypeEntry> componentTypes_;
+    std::unordered_map<const std::type_info*, bool> componentTypes_;
     Engine& engine_;
 };
 

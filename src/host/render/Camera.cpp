@@ -62,8 +62,13 @@ bool Camera::SeesLayer(int layer) const {
 }
 
 float Camera::TanHalfFieldOfView() const {
-    float fov = math::Clamp(fieldOfView, 0.001f, 179.0f);
-    return std::tan(fov * 0.5f * math::Deg2Rad);
+    // Asked for by every visibility test and viewport point: kept until the angle changes.
+    if (fieldOfView != tanOfFieldOfView_) {
+        float fov = math::Clamp(fieldOfView, 0.001f, 179.0f);
+        tanHalf_ = std::tan(fov * 0.5f * math::Deg2Rad);
+        tanOfFieldOfView_ = fieldOfView;
+    }
+    return tanHalf_;
 }
 
 glm::vec3 Camera::ToCameraSpace(const glm::vec3& world) const {
@@ -132,10 +137,14 @@ glm::mat4 Camera::projectionMatrix() const {
 }
 
 bool Camera::CanSee(const Bounds& b) const {
+    // ToCameraSpace for each corner, with the camera's placement read once.
+    const Transform& t = transform();
+    const glm::quat toCamera = glm::inverse(t.rotation());
+    const glm::vec3 eye = t.position();
     std::array<glm::vec3, 8> corners;
     for (int i = 0; i < 8; ++i)
-        corners[static_cast<std::size_t>(i)] = ToCameraSpace(
-            {(i & 1) ? b.max.x : b.min.x, (i & 2) ? b.max.y : b.min.y, (i & 4) ? b.max.z : b.min.z});
+        corners[static_cast<std::size_t>(i)] =
+            toCamera * (glm::vec3((i & 1) ? b.max.x : b.min.x, (i & 2) ? b.max.y : b.min.y, (i & 4) ? b.max.z : b.min.z) - eye);
     float tanY = TanHalfFieldOfView(), tanX = tanY * aspect();
     // Outside the view volume when every corner is beyond the same one of its six planes.
     auto allBeyond = [&](auto beyond) {

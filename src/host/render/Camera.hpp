@@ -89,6 +89,8 @@ public:
 
 private:
     float TanHalfFieldOfView() const;
+    mutable float tanOfFieldOfView_ = -1;  // the angle tanHalf_ belongs to
+    mutable float tanHalf_ = 0;
     glm::vec3 ToCameraSpace(const glm::vec3& world) const;
 
     float aspectOverride_ = 0;  // 0: from the screen

@@ -136,3 +136,32 @@ TEST_F(FrontEndTest, ThePageHiddenShownAndClosedReachTheGameOnceEach) {
 }
 
 }  // namespace
+
+// Headless, only a frame whose picture is asked for is drawn: without a screenshot the
+// surface is never touched; with one, the last frame is in it.
+TEST_F(FrontEndTest, HeadlessFramesAreDrawnOnlyWhenTheirPictureIsAskedFor) {
+    for (bool screenshot : {false, true}) {
+        app::FrontEndOptions options;
+        options.headless = true;
+        options.frames = 5;
+        options.dataDir = (folder / ("data" + std::to_string(screenshot))).string();
+        if (screenshot) options.screenshotFile = (folder / "last.png").string();
+        app::FrontEnd frontEnd(options);
+        std::string error;
+        ASSERT_TRUE(frontEnd.Start(error)) << error;
+        frontEnd.Run();
+        EXPECT_EQ(frontEnd.framesRun(), 5);
+        const SDL_Surface* surface = frontEnd.target().surface();
+        ASSERT_NE(surface, nullptr);
+        std::size_t painted = 0;
+        for (int y = 0; y < surface->h; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < surface->w; ++x) painted += row[x] != 0;
+        }
+        if (screenshot) {
+            EXPECT_GT(painted, static_cast<std::size_t>(surface->w * surface->h / 2));
+        } else {
+            EXPECT_EQ(painted, 0u);
+        }
+    }
+}

@@ -107,3 +107,43 @@ TEST_F(AudioSourceTest, UnknownClipOrGroupIsReportedOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// At pitch 1 the mix is the clip's own samples, frame for frame, across the loop point and
+// from a start set between frames or on one; at another pitch it interpolates between them.
+TEST_F(AudioSourceTest, TheMixFollowsTheClipSampleForSample) {
+    struct Case {
+        float pitch;
+        float startSeconds;
+        bool loop;
+    };
+    const std::vector<float>& tone = world.engine.Get<host::ClipLibrary>().Get("tone")->samples();
+    const int n = static_cast<int>(tone.size());
+    for (const Case c : {Case{1, 0, true}, Case{1, 0.5f, true}, Case{1, 0.25f / 44100, false}, Case{0.5f, 0.1f, true}}) {
+        recording.Clear();
+        host::AudioSource& s = Source();
+        s.Loop = c.loop;
+        s.Pitch = c.pitch;
+        s.Play();
+        s.SetTime(c.startSeconds);
+        world.Step(90);  // 1.5 s: past the end of the one-second tone
+        const double start = static_cast<double>(c.startSeconds) * 44100;
+        const std::vector<float>& out = recording.samples();
+        for (int i = 0; i < recording.frames(); i += 97) {
+            const double at = start + c.pitch * i;
+            float expected = 0;
+            if (c.loop || at < n - 1) {
+                const double wrapped = std::fmod(at, static_cast<double>(n));
+                const int k = static_cast<int>(wrapped);
+                const float frac = static_cast<float>(wrapped - k);
+                expected = tone[k] + (tone[(k + 1) % n] - tone[k]) * frac;
+            }
+            ASSERT_NEAR(out[2 * i], expected, 1e-4f) << "pitch " << c.pitch << " start " << c.startSeconds << " frame " << i;
+            ASSERT_EQ(out[2 * i], out[2 * i + 1]);
+        }
+        s.gameObject().SetActive(false);
+    }
+}
+
+}  // namespace
