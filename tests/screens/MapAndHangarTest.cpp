@@ -363,7 +363,7 @@ TEST(Hangar, EachEntryShowsBuySelectOrNeither) {
     EXPECT_FALSE(items[3]->SelectButton->activeSelf());
 }
 
-TEST(Hangar, OpeningScrollsToTheSelectedPlaneAfterAFifthOfATenthOfASecond) {
+TEST(Hangar, OpeningScrollsToTheSelectedPlaneAfterAShortWait) {
     ReturningPlayer p({{0, 1}}, 0, R"(,"P4":1)");
     p.connected.store.values["SPlane"] = std::int32_t{4};
     game::PlayerRoot::Instance->SetPlane(4);
