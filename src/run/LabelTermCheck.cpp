@@ -49,8 +49,8 @@ struct Walker {
             const std::string where = fmt::format("{}: {}/{}/Text", file, pointer, i);
             if (!localize) {
                 if (HasLetter(shown))
-                    errors.push_back(fmt::format("{}: the label \"{}\" holds letters and no term (add a Localize)", where,
-                                                 shown));
+                    errors.push_back(
+                        fmt::format("{}: the label \"{}\" holds letters and no term (add a Localize)", where, shown));
                 continue;
             }
             std::string term = localize->value("Term", "");

@@ -148,8 +148,13 @@ void UIController::Awake() {
 
 void UIController::FitTallScreen() {
     const host::Screen& screen = engine().Get<host::Screen>();
-    if (screen.width <= 0 || static_cast<float>(screen.height) / static_cast<float>(screen.width) <= kTallScreenRatio)
+    if (screen.width <= 0) return;
+    const float ratio = static_cast<float>(screen.height) / static_cast<float>(screen.width);
+    if (ratio < kWideScreenRatio) {
+        if (host::CanvasScaler* scaler = GetComponent<host::CanvasScaler>()) scaler->MatchWidthOrHeight = kWideScreenMatch;
         return;
+    }
+    if (ratio <= kTallScreenRatio) return;
     ShiftDown(IngameLayout, kTallScreenShift);
     ShiftDown(MapScreen, kTallScreenShift);
     if (host::CanvasScaler* scaler = GetComponent<host::CanvasScaler>()) scaler->MatchWidthOrHeight = kTallScreenMatch;

@@ -32,6 +32,10 @@ public:
     static constexpr float kTallScreenRatio = 2.0f;
     static constexpr float kTallScreenShift = 100.0f;
     static constexpr float kTallScreenMatch = 0.4f;
+    // Below this height / width (tablets) the scaler matches the height: the map's card strip
+    // and the end panel below it need the full reference height.
+    static constexpr float kWideScreenRatio = 1.6f;
+    static constexpr float kWideScreenMatch = 1.0f;
     static constexpr float kSilentDb = -80.0f;
 
     host::Camera* UiCamera = nullptr;
@@ -130,7 +134,8 @@ private:
     host::Sequence OpenVictory();
     host::Sequence WaitAndOpenLevelSelection(float seconds);
 
-    // Tall phones: both layouts move down and the scaler matches more of the width.
+    // Tall phones: both layouts move down and the scaler matches more of the width; tablets:
+    // the scaler matches the height.
     void FitTallScreen();
     void ShowCounters(bool show);
     void ShowPauseButtonByShields();

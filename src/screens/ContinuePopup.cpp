@@ -16,7 +16,8 @@ namespace game {
 
 namespace {
 bool VideoReady() {
-    return AdsIntegration::Instance && AdsIntegration::Instance->IsRewardVideoAvailable(AdsIntegration::PlacementContinueAd);
+    const AdsIntegration* ads = AdsIntegration::Instance;
+    return ads && ads->IsRewardVideoAvailable(AdsIntegration::PlacementContinueAd);
 }
 }  // namespace
 

@@ -33,7 +33,9 @@ PlaneExtra Hangar::ExtraOf(int plane) {
     return Extras[static_cast<std::size_t>(plane)];
 }
 
-PlaneExtra Hangar::CurrentExtra() { return PlayerRoot::Instance ? ExtraOf(PlayerRoot::Instance->CurrentPlane) : PlaneExtra::None; }
+PlaneExtra Hangar::CurrentExtra() {
+    return PlayerRoot::Instance ? ExtraOf(PlayerRoot::Instance->CurrentPlane) : PlaneExtra::None;
+}
 
 void Hangar::Bind(host::Fields& f) {
     f("Grid", Grid);

@@ -124,7 +124,8 @@ void MapObject::SetDetails(int i, const WaveLevel& level) {
         host::Show(PlayButton, false);
     }
     index = i;
-    if (LevelNumber) LevelNumber->SetText(Localize::Translate(engine(), i == 0 ? std::string_view("TUTORIAL") : level.Name));
+    const std::string_view caption = i == 0 ? std::string_view("TUTORIAL") : std::string_view(level.Name);
+    if (LevelNumber) LevelNumber->SetText(Localize::Translate(engine(), caption));
 }
 
 void MapObject::ActiveLevel(bool active) {

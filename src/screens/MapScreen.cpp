@@ -68,7 +68,8 @@ void MapScreen::Generate() {
         copy.SetActive(true);
         MapObject* item = copy.GetComponent<MapObject>();
         item->SetDetails(static_cast<int>(i), waves->Levels[i]);
-        copy.transform().SetLocalPosition(origin + glm::vec3(kFirstCardOffset + kCardStep * static_cast<float>(i), 0, 0));
+        const float right = kFirstCardOffset + kCardStep * static_cast<float>(i);
+        copy.transform().SetLocalPosition(origin + glm::vec3(right, 0, 0));
         items_.push_back(item);
         rects_.push_back(copy.GetComponent<host::RectTransform>());
     }
@@ -99,7 +100,10 @@ void MapScreen::MakeUnlock() {
     if (!waves) return;
     if (waves->MakeUnlockEffect) {
         StopMoves();
-        if (IsCard(lastLevel_)) items_[static_cast<std::size_t>(lastLevel_)]->SetDetails(lastLevel_, waves->Levels[static_cast<std::size_t>(lastLevel_)]);
+        if (IsCard(lastLevel_)) {
+            const auto last = static_cast<std::size_t>(lastLevel_);
+            items_[last]->SetDetails(lastLevel_, waves->Levels[last]);
+        }
         unlock_ = StartSequence(UnlockNext());
         waves->MakeUnlockEffect = false;
         if (lastLevel_ > kReviewAfterLevel && !GameDataController::Exists(ReviewRequestKey)) {
@@ -174,7 +178,8 @@ void MapScreen::Update() {
     const host::Input& input = engine().Get<host::Input>();
     timeri_ -= time().deltaTime();
     const float speed = Scroller ? glm::length(Scroller->velocity()) : 0;
-    if (findClosest_ && !input.GetPointerHeld(0) && Scroller) targetForScroller_ = ScrollSnap::Nearest(*Scroller, rects_);
+    if (findClosest_ && !input.GetPointerHeld(0) && Scroller)
+        targetForScroller_ = ScrollSnap::Nearest(*Scroller, rects_);
     if (targetForScroller_ >= 0 && speed < kSnapBelowSpeed) {
         StopSequence(move_);
         move_ = StartSequence(MoveScroller(targetForScroller_, 0, 10));

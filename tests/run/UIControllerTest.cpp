@@ -16,14 +16,14 @@ namespace {
 
 using test::RunWorld;
 
-TEST(UIControllerLayout, OnlyARatioAboveTwoShiftsTheLayoutsDown) {
+TEST(UIControllerLayout, OnlyARatioAboveTwoShiftsTheLayoutsDownAndTabletsMatchTheHeight) {
     struct Case {
         int width, height;
         float expectedShift;
         float expectedMatch;
     };
-    for (Case c : {Case{1080, 1920, 0, 0.5f}, Case{1080, 2160, 0, 0.5f}, Case{1080, 2161, -100, 0.4f},
-                   Case{1080, 2400, -100, 0.4f}}) {
+    for (Case c : {Case{1200, 1600, 0, 1.0f}, Case{1000, 1600, 0, 0.5f}, Case{1080, 1920, 0, 0.5f},
+                   Case{1080, 2160, 0, 0.5f}, Case{1080, 2161, -100, 0.4f}, Case{1080, 2400, -100, 0.4f}}) {
         RunWorld world(c.width, c.height);
         world.Build();
         for (host::GameObject* layout : {world.ui->IngameLayout, world.ui->MapScreen}) {

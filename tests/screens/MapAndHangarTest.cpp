@@ -22,6 +22,7 @@
 #include "screens/MapObject.hpp"
 #include "screens/MapScreen.hpp"
 #include "screens/PlaneHangarObject.hpp"
+#include "screens/PlaneUnlocked.hpp"
 #include "screens/ShopPopUp.hpp"
 #include "screens/UpgradeButton.hpp"
 #include "screens/UpgradeUi.hpp"
@@ -362,7 +363,7 @@ TEST(Hangar, EachEntryShowsBuySelectOrNeither) {
     EXPECT_FALSE(items[3]->SelectButton->activeSelf());
 }
 
-TEST(Hangar, OpeningScrollsToTheSelectedPlaneAfterAFifthOfATenthOfASecond) {
+TEST(Hangar, OpeningScrollsToTheSelectedPlaneAfterAShortWait) {
     ReturningPlayer p({{0, 1}}, 0, R"(,"P4":1)");
     p.connected.store.values["SPlane"] = std::int32_t{4};
     game::PlayerRoot::Instance->SetPlane(4);
@@ -457,6 +458,42 @@ TEST(EndPanelGuns, ADragAcrossTheGunIconsSelectsTheGunUnderTheFinger) {
     EXPECT_EQ(game::UIController::Instance->ControlArea->SelectedGun(), game::GunController::Instance->GetGunById(3));
     p.TapOn(p.Object("Canvas/EndPopUp/Guns/Tabs/Gun4"));
     EXPECT_EQ(strip.selectedTab(), 4);
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST(Hangar, TheEntriesAreBuiltOncePerLaunch) {
+    ReturningPlayer p({{0, 1}}, 0);
+    p.ToTheMap();
+    ASSERT_EQ(p.hangar().items().size(), 5u);
+    p.end().SetupEndAndHangars();  // the start screen tapped again
+    EXPECT_EQ(p.hangar().items().size(), 5u);
+    EXPECT_EQ(p.end().HangarObject, nullptr);
+}
+
+TEST(PlaneUnlockedDialog, ShowsTheWonPlaneAndFliesItOnUse) {
+    ReturningPlayer p({{0, 1}}, 0);
+    game::SaveGame::Instance->PlaneCounter = 2;
+    host::GameObject& dialog = p.world.scene.CreateDormant("PlaneUnlocked");
+    auto& unlocked = dialog.AddComponent<game::PlaneUnlocked>();
+    host::GameObject& planes = p.world.scene.CreateObject("Planes", &dialog.transform());
+    for (int i = 0; i < 5; ++i) p.world.scene.CreateObject("Plane" + std::to_string(i), &planes.transform());
+    unlocked.PlanesRoot = &planes.transform();
+    unlocked.CloseButton = &dialog.AddComponent<host::Button>();
+    unlocked.OpenWhenEnd = true;
+    p.world.scene.Awaken(dialog);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(planes.transform().GetChild(i)->gameObject().activeSelf(), i == 2) << i;
+    unlocked.ButtonUse();
+    EXPECT_EQ(game::PlayerRoot::Instance->CurrentPlane, 2);
+    EXPECT_FALSE(unlocked.OpenWhenEnd);
+    EXPECT_FALSE(unlocked.CloseButton->Interactable);
+    p.world.Run(0.3f);
+    EXPECT_TRUE(dialog.activeSelf());
+    p.world.Run(0.1f);
+    EXPECT_FALSE(dialog.activeSelf());
 }
 
 }  // namespace

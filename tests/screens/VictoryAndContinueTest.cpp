@@ -63,7 +63,9 @@ struct Screens {
         world.waves->StageHitCounter = hits;
         world.victory->gameObject().SetActive(true);
     }
-    bool Lit(int star) const { return world.victory->Stars[static_cast<std::size_t>(star)]->color == world.victory->PassedStar; }
+    bool Lit(int star) const {
+        return world.victory->Stars[static_cast<std::size_t>(star)]->color == world.victory->PassedStar;
+    }
     // Until the count is over, at most ten seconds.
     void CountToTheEnd() {
         for (int i = 0; i < 600 && world.victory->step() < 5; ++i) world.Step();

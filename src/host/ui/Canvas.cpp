@@ -42,6 +42,14 @@ void Canvas::UpdatePlacement() {
     if (t.localScale() != glm::vec3(scale, scale, 1)) t.SetLocalScale({scale, scale, 1});
 
     glm::vec2 now = size();
+    if (!placed_) {
+        // The children were placed against the size of the moment they woke, after this
+        // canvas did (a scaler changed in between, as the run controller does on tall
+        // phones and tablets, counts): that is the size to follow from.
+        placed_ = true;
+        placedSize_ = now;
+        return;
+    }
     if (now == placedSize_) return;
     Rect oldRect{-0.5f * placedSize_, placedSize_};
     Rect newRect{-0.5f * now, now};
@@ -57,7 +65,6 @@ void Canvas::Bind(Fields& f) {
 }
 
 void Canvas::Awake() {
-    placedSize_ = size();  // the children are placed against this size as they wake
     if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
 }
 

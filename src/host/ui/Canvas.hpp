@@ -37,6 +37,7 @@ public:
 
 private:
     glm::vec2 placedSize_{0};  // the size the children were last placed against
+    bool placed_ = false;      // placedSize_ is known (from the first placement on)
 };
 
 }  // namespace host
