@@ -20,7 +20,7 @@ void RewardedVideoPanel::Bind(host::Fields& f) {
 
 void RewardedVideoPanel::Awake() { engine().Get<host::Platform>().ads().AttachPresenter(this); }
 
-void RewardedVideoPanel::OnDestroy() { engine().Get<host::Platform>().ads().AttachPresenter(nullptr); }
+void RewardedVideoPanel::OnDestroy() { engine().Get<host::Platform>().ads().DetachPresenter(this); }
 
 bool RewardedVideoPanel::PresentVideo(std::string_view placement) {
     if (playing_) return false;

@@ -241,6 +241,26 @@ TEST(LocalRewardedAds, AWatchedVideoRewardsThenClosesAndAClosedOneOnlyCloses) {
     EXPECT_EQ(heard, (std::vector<std::string>{"reward Tripler", "close", "close"}));
 }
 
+TEST(LocalRewardedAds, APresenterThatGoesMidVideoEndsItUnrewardedAndOnlyTheAttachedOneDetaches) {
+    host::Log log;
+    host::LocalRewardedAds ads({true, {}}, log);
+    NoPlayer oldPanel, newPanel;
+    int rewards = 0, closes = 0;
+    ads.AddRewardedListener([&](std::string_view) { ++rewards; });
+    ads.AddClosedListener([&] { ++closes; });
+    ads.Init("5d3c81a2", "REWARDED_VIDEO");
+    ads.AttachPresenter(&oldPanel);
+    ads.ShowRewardedVideo("DefaultRewardedVideo");
+    ads.AttachPresenter(&newPanel);  // a reloaded scene's panel
+    ads.DetachPresenter(&oldPanel);  // the old panel going must not take the new one along
+    ads.DeliverPending();
+    EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(ads.IsRewardedVideoAvailable());
+    ads.DetachPresenter(&newPanel);
+    EXPECT_FALSE(ads.IsRewardedVideoAvailable());
+}
+
 TEST(LocalRewardedAds, TheSettingsFileIsCheckedFieldByField) {
     struct Case {
         const char* text;

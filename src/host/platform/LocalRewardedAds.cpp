@@ -86,9 +86,13 @@ void LocalRewardedAds::ShowRewardedVideo(std::string_view placement) {
 }
 
 void LocalRewardedAds::AttachPresenter(VideoPresenter* presenter) {
+    // A video of the presenter before never finishes now: it ends unrewarded.
+    if (presenter != presenter_ && playing_) VideoFinished(false);
     presenter_ = presenter;
-    // A presenter that goes while its video plays ends that video unrewarded.
-    if (!presenter && playing_) VideoFinished(false);
+}
+
+void LocalRewardedAds::DetachPresenter(VideoPresenter* presenter) {
+    if (presenter == presenter_) AttachPresenter(nullptr);
 }
 
 void LocalRewardedAds::VideoFinished(bool watchedToEnd) {

@@ -34,6 +34,7 @@ public:
     bool IsRewardedVideoPlacementCapped(std::string_view placement) const override;
     void ShowRewardedVideo(std::string_view placement) override;
     void AttachPresenter(VideoPresenter* presenter) override;
+    void DetachPresenter(VideoPresenter* presenter) override;
     void VideoFinished(bool watchedToEnd) override;
 
     bool initialised() const { return initialised_; }

@@ -32,8 +32,10 @@ public:
     virtual bool IsRewardedVideoAvailable() const = 0;
     virtual bool IsRewardedVideoPlacementCapped(std::string_view placement) const = 0;
     virtual void ShowRewardedVideo(std::string_view placement) = 0;
-    // A provider that draws its own videos ignores this.
+    // A provider that draws its own videos ignores these. Detach lets go of the presenter only
+    // when it is the attached one (a newer one may have taken its place).
     virtual void AttachPresenter(VideoPresenter* presenter) { (void)presenter; }
+    virtual void DetachPresenter(VideoPresenter* presenter) { (void)presenter; }
     // How the presented video ended: watched to its end (rewarded, then closed) or closed
     // early (closed only). A provider that draws its own videos ignores this.
     virtual void VideoFinished(bool watchedToEnd) { (void)watchedToEnd; }
