@@ -80,8 +80,11 @@ TEST(TreasureHour, TheStoredHourDecidesTheTimeLeftAndWhetherTheBoxIsReady) {
         EXPECT_NEAR(w.box->timer(), c.timer, 0.1f);
         w.world.Run(1.5f);
         EXPECT_EQ(w.box->timerText(), c.ready ? "" : c.timer > 3500 ? "59:58" : "49:58");
-        // The hour's start is stored, so it holds across a restart.
-        EXPECT_TRUE(w.world.engine.Get<host::Platform>().preferences().HasKey(MenuTreasure::PrefixTimer) || !c.ready);
+        // A box that became ready restarts the hour now, and stores that at once.
+        host::Platform& platform = w.world.engine.Get<host::Platform>();
+        if (c.ready)
+            EXPECT_EQ(platform.preferences().GetString(MenuTreasure::PrefixTimer),
+                      std::to_string(platform.dates().NowSaveDate()));
     }
 }
 
@@ -252,14 +255,23 @@ TEST(ShopPopUp, TheBalanceRollsUpFromZeroAndSwitchesToTheShortFormAtAThousand) {
 }
 
 TEST(ShopPopUp, ClosingAfterTheHangarSentThePlayerReopensTheHangar) {
-    test::RunWorld world;
-    world.SetReturningPlayer();
-    world.Build();
-    world.ui->SetOpenHangarAfterShop(true);
-    world.ui->ShowShop();
-    world.Run(0.3f);
-    world.Find<game::ShopPopUp>()->ButtonClose();
-    EXPECT_FALSE(world.ui->OpenHangarAfterShop());
+    for (bool fromHangar : {true, false}) {
+        SCOPED_TRACE(fromHangar ? "sent by the hangar" : "opened from the end panel");
+        test::RunWorld world;
+        world.SetReturningPlayer();
+        world.Build();
+        host::GameObject& planes = world.Create("Planes", &world.end->transform());
+        planes.SetActive(false);
+        world.end->Planes = &planes;
+        world.ui->SetOpenHangarAfterShop(fromHangar);
+        world.ui->ShowShop();
+        world.Run(0.3f);
+        world.Find<game::ShopPopUp>()->ButtonClose();
+        EXPECT_FALSE(world.ui->OpenHangarAfterShop());
+        EXPECT_EQ(planes.activeSelf(), fromHangar);
+        world.Run(0.5f);
+        EXPECT_EQ(world.Find<game::ShopPopUp>(), nullptr);
+    }
 }
 
 TEST(UseKeysEffect, ShowsPlusTheCountAndHidesAfterOneAndAHalfSeconds) {
