@@ -8,6 +8,7 @@
 #include "run/UIController.hpp"
 #include "screens/MenuTreasure.hpp"
 #include "screens/MenuTreasurePopUpController.hpp"
+#include "screens/ShopPopUp.hpp"
 #include "services/RewardedVideoPanel.hpp"
 #include "support/UiWorld.hpp"
 
@@ -90,6 +91,25 @@ TEST_F(TreasureScene, TheMapsBoxPaysABoxForAVideoAndItOpensForFiveToNineHundred)
     TapOn(InPopup("Panel/Watch/NoThanks"));
     world.Run(0.5f);
     EXPECT_EQ(Popup(), nullptr);
+}
+
+TEST_F(TreasureScene, AVideoFromTheShopClosesItAndOpensABox) {
+    host::GameObject* shopButton = scene->Find("Canvas/EndPopUp/Shop", true);
+    ASSERT_NE(shopButton, nullptr);
+    game::SaveGame::Instance->Money = 1234;
+    TapOn(*shopButton);
+    world.Run(2.0f);
+    auto* shop = world.engine.FindObjectOfType<game::ShopPopUp>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->CoinCount->text(), game::ShopPopUp::FormatMoney(1234));
+    ASSERT_TRUE(shop->Treasure->activeInHierarchy());
+
+    TapOn(*shop->Treasure);
+    world.Run(3.2f);
+    world.Run(0.5f);
+    EXPECT_EQ(world.engine.FindObjectOfType<game::ShopPopUp>(), nullptr);
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_EQ(Popup()->state(), game::TreasureState::Opening);
 }
 
 }  // namespace
