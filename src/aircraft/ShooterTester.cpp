@@ -15,11 +15,15 @@
 #include "host/core/Time.hpp"
 #include "host/data/Spawn.hpp"
 #include "host/input/Input.hpp"
+#include "host/platform/Localization.hpp"
+#include "host/platform/Platform.hpp"
 #include "host/render/MeshRenderer.hpp"
 #include "host/render/Renderer.hpp"
 #include "host/ui/MethodRegistry.hpp"
 #include "levels/WaveController.hpp"
 #include "persistence/SaveGame.hpp"
+#include "run/AudioSwicher.hpp"
+#include "run/CommonNote.hpp"
 #include "run/UIController.hpp"
 #include "screens/Hangar.hpp"
 
@@ -267,6 +271,7 @@ void ShooterTester::StartBoomTime() {
         if (ui->ClockAudio) ui->ClockAudio->Play();
         ui->SetBoomTime(true);
     }
+    if (AudioSwicher::Instance) AudioSwicher::Instance->Freeze(true);
     PlayPitchedUp(HitAudio, kHitPitchBoost);
     boomTimer_ = kBoomTime;
 }
@@ -276,6 +281,7 @@ void ShooterTester::StopBoomTime(bool playSound) {
     if (ui) ui->SetBoomTime(false);
     boomTimer_ = 0;
     if (playSound) PlayPitchedUp(HitAudio, kHitPitchBoost);
+    if (AudioSwicher::Instance) AudioSwicher::Instance->Freeze(false);
     if (ui && ui->ClockAudio) ui->ClockAudio->Stop();
 }
 
@@ -350,7 +356,8 @@ void ShooterTester::ReviveAnswered(bool answer) {
     if (answer) {
         blinkTimer_ = 1;
         if (WaveController::Instance) WaveController::Instance->StageScore += 1;
-        log().Info("ShooterTester: CONTINUED!");
+        if (CommonNote::Instance)
+            CommonNote::Instance->ShowNote(engine().Get<host::Platform>().localization().Translate("CONTINUED!"));
         return;
     }
     HitDestroy(FiringPoint());

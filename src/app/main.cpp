@@ -2,12 +2,11 @@
 // screenshots.
 #include "app/bot/AutoPlayer.hpp"
 #include "app/bot/PathAutoPlayer.hpp"
+#include "app/frontend/ContentCheck.hpp"
 #include "app/frontend/FrontEnd.hpp"
+#include "host/core/PrintableText.hpp"
 #include "host/data/Content.hpp"
 #include "host/data/ContentFormat.hpp"
-#include "host/data/ValidateContent.hpp"
-#include "levels/LevelLoader.hpp"
-#include "run/LabelTermCheck.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -19,26 +18,23 @@
 
 namespace {
 
-// Every scene, template and level of a content folder, and the terms of its labels; prints one
-// problem a line.
+// Every scene, template, term table and level of a content folder; prints one problem a line.
 int Validate(const std::filesystem::path& directory) {
     std::vector<std::string> errors;
-    host::ValidateContent(directory, errors);
-    game::LabelTermCheck::Run(directory, errors);
-    {
-        // Levels are built the way the wave controller builds them, in a scratch engine.
-        host::Engine scratch;
-        scratch.log().SetSink(nullptr);
-        host::Content& content = scratch.Get<host::Content>();
-        content.SetDirectory(directory);
-        if (std::filesystem::exists(directory / "levels" / "levels.json")) {
-            host::Scene& scene = scratch.CreateScene("Validate");
-            game::LevelLoader::Load(content, "levels", scene.CreateObject("Levels").transform(), errors);
-        }
-    }
-    for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
-    std::printf("%s: %zu problem(s)\n", directory.string().c_str(), errors.size());
+    app::CheckContent(directory, errors);
+    for (const std::string& e : errors) std::fprintf(stderr, "%s\n", host::PrintableText(e, 4096).c_str());
+    std::printf("%s: %zu problem(s)\n", host::PrintableText(directory.string(), 4096).c_str(), errors.size());
     return errors.empty() ? 0 : 1;
+}
+
+// The game does not start on content that does not validate: it would play on with parts missing.
+bool ContentReady(const std::filesystem::path& directory) {
+    std::vector<std::string> errors;
+    if (app::CheckContent(directory, errors)) return true;
+    for (const std::string& e : errors) std::fprintf(stderr, "%s\n", host::PrintableText(e, 4096).c_str());
+    std::fprintf(stderr, "skyrush: the content in %s has %zu problem(s); the game cannot start (see skyrush --validate)\n",
+                 host::PrintableText(directory.string(), 4096).c_str(), errors.size());
+    return false;
 }
 
 }  // namespace
@@ -103,10 +99,12 @@ int main(int argc, char** argv) {
         options.height = h;
     }
 
+    if (!ContentReady(host::Content::DefaultDirectory())) return 1;
+
     app::FrontEnd frontEnd(options);
     std::string error;
     if (!frontEnd.Start(error)) {
-        std::fprintf(stderr, "skyrush: %s\n", error.c_str());
+        std::fprintf(stderr, "skyrush: %s\n", host::PrintableText(error, 4096).c_str());
         return 1;
     }
     if (autoplayPath)
@@ -115,5 +113,9 @@ int main(int argc, char** argv) {
         frontEnd.engine().Get<app::AutoPlayer>();
     frontEnd.Run();
     if (options.headless) std::printf("%s\n", frontEnd.Summary().c_str());
+    if (!frontEnd.failure().empty()) {
+        std::fprintf(stderr, "skyrush: %s\n", host::PrintableText(frontEnd.failure(), 4096).c_str());
+        return 1;
+    }
     return 0;
 }

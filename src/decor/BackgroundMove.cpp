@@ -15,7 +15,7 @@ void BackgroundMove::Bind(host::Fields& f) {
 }
 
 void BackgroundMove::SetSpeed(host::Engine& engine, float value) {
-    if (BackgroundMove* bg = engine.FindObjectOfType<BackgroundMove>(true)) bg->speed = value;
+    for (BackgroundMove* bg : engine.FindObjectsOfType<BackgroundMove>(true)) bg->speed = value;
 }
 
 void BackgroundMove::Start() {

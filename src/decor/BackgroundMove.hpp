@@ -18,7 +18,8 @@ public:
     void Start() override;
     void FixedUpdate() override;
 
-    // Finds the scene's background and sets its speed (nothing when there is none).
+    // Sets the speed of every background of the scene, shown or hidden (one per colour
+    // theme), so the one a theme shows next moves at the same pace.
     static void SetSpeed(host::Engine& engine, float value);
 
 private:

@@ -1,5 +1,6 @@
 #include "levels/LevelLoader.hpp"
 
+#include "host/core/PrintableText.hpp"
 #include "host/core/Scene.hpp"
 #include "host/data/Content.hpp"
 #include "host/data/JsonFieldReader.hpp"
@@ -94,6 +95,12 @@ bool ReadLevel(host::Content& content, const std::string& levelName, host::Trans
 std::vector<WaveLevel> LevelLoader::Load(host::Content& content, std::string_view listName, host::Transform& parent,
                                          std::vector<std::string>& errors) {
     std::vector<WaveLevel> levels;
+    if (!host::Content::IsPlainName(listName)) {
+        errors.push_back(fmt::format("{}: \"{}\" is not the plain name of a level list in levels/",
+                                     content.DisplayName(content.directory() / "levels"),
+                                     host::PrintableText(listName)));
+        return levels;
+    }
     const std::filesystem::path path = content.directory() / "levels" / (std::string(listName) + ".json");
     Json doc;
     if (!content.ReadJson(path, doc, errors)) return levels;
@@ -106,11 +113,17 @@ std::vector<WaveLevel> LevelLoader::Load(host::Content& content, std::string_vie
     for (const auto& [key, value] : doc.items())
         if (key != "levels") errors.push_back(fmt::format("{}: /{}: unknown member", file, key));
 
+    if (list->empty()) errors.push_back(fmt::format("{}: /levels: the level list names no level", file));
     levels.reserve(list->size());
     for (std::size_t i = 0; i < list->size(); ++i) {
         const Json& entry = (*list)[i];
         if (!entry.is_string() || entry.get_ref<const std::string&>().empty()) {
             errors.push_back(fmt::format("{}: /levels/{}: expected the name of a level file", file, i));
+            continue;
+        }
+        if (!host::Content::IsPlainName(entry.get_ref<const std::string&>())) {
+            errors.push_back(fmt::format("{}: /levels/{}: {} is not the plain name of a file in levels/", file, i,
+                                         host::JsonFieldReader::Describe(entry)));
             continue;
         }
         // A file that cannot be read still takes its place, so the levels after it keep their

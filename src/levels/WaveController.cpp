@@ -262,6 +262,19 @@ void WaveController::NextWave() {
         firstWaveDone_ = true;
         wave->transform().SetLocalPosition(SlideOrigin());
     }
+    PlacePlaneMarker(*wave);
+}
+
+void WaveController::PlacePlaneMarker(WaveDetails& wave) {
+    if (!PlaneDistanceObj || PlaneDistances.empty()) return;
+    // How far ahead of the plane the next plane's distance lies now, in units of wave travel.
+    const float ahead = (static_cast<float>(GetPlaneDistance()) - Distance) * kTravelPerDistance;
+    const float start = wave.transform().localPosition().x;
+    const float x = ahead - start;  // on the wave, which is at its start
+    if (x < -start || x >= start) return;  // before or after this wave's stretch of course
+    PlaneDistanceObj->transform().SetParent(&wave.transform(), false);
+    PlaneDistanceObj->transform().SetLocalPosition({x, 0, 0});
+    PlaneDistanceObj->SetActive(true);
 }
 
 glm::vec3 WaveController::SlideOrigin() const {
@@ -324,7 +337,9 @@ void WaveController::CompleteBossLevel() {
     const WaveLevel* level = CurrentLevel();
     if (save) ++save->BossCounter;
     if (CommonNote::Instance) CommonNote::Instance->ShowNote((level ? level->Name : std::string()) + " BEATED");
-    if (level && !level->Name.empty() && std::isdigit(static_cast<unsigned char>(level->Name.front())))
+    // The boss number is the name's first digit; there is no boss achievement 0.
+    if (level && !level->Name.empty() && std::isdigit(static_cast<unsigned char>(level->Name.front())) &&
+        level->Name.front() != '0')
         if (GameCenter::Instance) GameCenter::Instance->SubmitBossAchievement(level->Name.front() - '0');
     if (save) {
         save->TotalKillCounter += save->KillCounter;

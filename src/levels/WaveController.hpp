@@ -37,6 +37,9 @@ public:
     static constexpr float PlaneDistanceScale = 0.25f;
     static constexpr float PlaneDistanceStep = 60;    // between planes beyond the table
     static constexpr float DefaultItemsValue = 30;    // the items upgrade value when there is no gun controller
+    // Waves scroll at Speed while the distance grows by Speed / 3.25 × DistanceSpeed: this
+    // many units of wave travel make one unit of distance.
+    static constexpr float kTravelPerDistance = 3.25f / DistanceSpeed;
 
     host::GameObject* GoalTrigger = nullptr;  // the finish line of a boss-less level
     host::TemplateRef GoalTemplate{"GoalLine"};  // spawned when no GoalTrigger is set
@@ -46,7 +49,8 @@ public:
     std::vector<WaveLevel> Levels;
     // A level list in content/levels (without ".json"); its levels follow those of the scene.
     // Empty: only the scene's levels.
-    std::string LevelList = "levels";
+    static constexpr const char* kDefaultLevelList = "levels";
+    std::string LevelList = kDefaultLevelList;
     std::vector<int> CheckpointDistances;  // built on creation: distance at the end of each level
     std::vector<float> PlaneDistances;     // designer values, scaled by 0.25 on creation
     host::GameObject* PlaneDistanceObj = nullptr;
@@ -106,6 +110,10 @@ public:
 
 private:
     void CompleteBossLevel();
+    // Puts the plane-distance marker on the wave just started, where the plane will meet it
+    // as the distance reaches GetPlaneDistance(), when that falls within the wave's stretch
+    // (from the plane to twice the wave's start ahead).
+    void PlacePlaneMarker(WaveDetails& wave);
     void SendCompletedEvent();
     void ResetShownWaves();
     void UpdateRandomObjects();

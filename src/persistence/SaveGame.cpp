@@ -6,6 +6,7 @@
 #include "host/platform/DateService.hpp"
 #include "host/platform/Platform.hpp"
 #include "persistence/GameDataController.hpp"
+#include "run/CommonNote.hpp"
 
 #include <fmt/format.h>
 
@@ -51,6 +52,13 @@ void SaveGame::OnDestroy() {
     if (Instance != this) return;
     Instance = nullptr;
     if (GameDataController::connectedTo(engine().Get<host::Platform>())) GameDataController::Disconnect();
+}
+
+void SaveGame::Update() {
+    const host::KeyValueStore& store = engine().Get<host::Platform>().store();
+    if (store.problemCount() == storeProblemsShown_ || !CommonNote::Instance) return;
+    storeProblemsShown_ = store.problemCount();
+    CommonNote::Instance->ShowWarning(store.problem());
 }
 
 void SaveGame::OnApplicationPause(bool paused) {

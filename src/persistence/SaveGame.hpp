@@ -37,6 +37,9 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // Tells the player, through the game's note, about trouble with the store (progress not
+    // being kept, a save found damaged or empty), once for each new problem.
+    void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
@@ -54,6 +57,8 @@ public:
 
 private:
     void AccountPlayTime();
+
+    int storeProblemsShown_ = 0;
 };
 
 }  // namespace game

@@ -29,12 +29,19 @@ void UpgradeUi::Bind(host::Fields& f) {
 void UpgradeUi::Awake() {
     audio_ = GetComponent<host::AudioSource>();
     if (UIController::Instance) control_ = UIController::Instance->ControlArea;
-    EnableTab(0);
+    // Tab 0 shows as selected; no gun is armed until the player picks one.
+    ShowTab(0);
 }
 
 void UpgradeUi::EnableTab(int i) {
     if (i == tab_) return;
     if (tab_ != -1 && audio_) audio_->Play();
+    ShowTab(i);
+    if (!control_ && UIController::Instance) control_ = UIController::Instance->ControlArea;
+    if (control_) control_->SetupGunButtons(tab_);
+}
+
+void UpgradeUi::ShowTab(int i) {
     tab_ = i;
     GunController* guns = GunController::Instance;
     for (std::size_t j = 0; j < Tabs.size(); ++j) {
@@ -47,8 +54,6 @@ void UpgradeUi::EnableTab(int i) {
         if (j < ButtonImg.size() && ButtonImg[j]) ButtonImg[j]->color = selected ? SelectedColor : NormalColor;
         if (selected && SelectedIcon && gun) SelectedIcon->Sprite = gun->GunImage;
     }
-    if (!control_ && UIController::Instance) control_ = UIController::Instance->ControlArea;
-    if (control_) control_->SetupGunButtons(tab_);
 }
 
 }  // namespace game

@@ -32,12 +32,16 @@ public:
     void Bind(host::Fields& f) override;
     void Awake() override;
 
-    // Selects tab i; selecting the selected tab changes nothing.
+    // Selects tab i and arms its gun on the control area; selecting the selected tab changes
+    // nothing.
     void EnableTab(int i);
     void ShowTabs(bool upgradeMenuOn) {}  // kept for callers; the strip is always shown
     int selectedTab() const { return tab_; }
 
 private:
+    // Recolours the strip for tab i.
+    void ShowTab(int i);
+
     int tab_ = -1;
     host::AudioSource* audio_ = nullptr;
     ControlArea* control_ = nullptr;

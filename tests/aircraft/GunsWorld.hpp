@@ -1,7 +1,7 @@
 #pragma once
 // The shooter's world built in code around the shipped templates: the save record and the
 // wave counters, the guns ("Guns"), a run controller with six hearts, a victory pop-up, a
-// clock sound and the control area, a plane with a body and a firing point, and the
+// clock sound, the note and the control area, a plane with a body and a firing point, and the
 // shooter ("Shooter") with its pools. Play is running (not paused) once built.
 #include "aircraft/ControlArea.hpp"
 #include "aircraft/GunController.hpp"
@@ -13,6 +13,8 @@
 #include "levels/WaveController.hpp"
 #include "persistence/ConnectedStore.hpp"
 #include "persistence/SaveGame.hpp"
+#include "host/ui/Text.hpp"
+#include "run/CommonNote.hpp"
 #include "run/UIController.hpp"
 #include "support/UiWorld.hpp"
 
@@ -49,6 +51,10 @@ public:
         areaGo.AddComponent<host::RectTransform>();
         area = &areaGo.AddComponent<game::ControlArea>();
         ui->ControlArea = area;
+
+        host::GameObject& noteGo = Create("Note", &canvas.transform());
+        note = &noteGo.AddComponent<game::CommonNote>();
+        note->NoteText = &noteGo.AddComponent<host::Text>();
 
         host::GameObject& planeGo = scene.CreateDormant("Plane");
         plane = &planeGo.AddComponent<game::PlayerRoot>();
@@ -103,6 +109,7 @@ public:
     game::WaveController* waves = nullptr;
     game::GunController* guns = nullptr;
     game::UIController* ui = nullptr;
+    game::CommonNote* note = nullptr;
     game::ControlArea* area = nullptr;
     game::PlayerRoot* plane = nullptr;
     game::ShooterTester* shooter = nullptr;

@@ -1,6 +1,9 @@
 #include "aircraft/GunsWorld.hpp"
 #include "host/anim/Animator.hpp"
 
+#include "host/audio/AudioMixer.hpp"
+#include "run/AudioSwicher.hpp"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -234,6 +237,34 @@ TEST(ShooterTimeFreeze, LastsSevenSecondsAndEndsWithTheHitSound) {
     EXPECT_FALSE(w.ui->ClockAudio->isPlaying());
 }
 
+// The shipped music switcher: the freeze muffles the major mix and its end opens it again; a
+// boss fight's minor mix is left as it is.
+TEST(ShooterTimeFreeze, MufflesTheMusicWhileItRunsAndRestoresIt) {
+    struct Case {
+        game::AudioSwicher::AUDIO_TYPE mix;
+        float cutoffDuring;
+    };
+    for (const Case& c : {Case{game::AudioSwicher::AUDIO_TYPE::Duuri, 700},
+                          Case{game::AudioSwicher::AUDIO_TYPE::Molli, host::AudioMixer::kOpenCutoff}}) {
+        GunsWorld w;
+        w.Build();
+        ASSERT_NE(host::Spawn(host::TemplateRef{"MusicSwitcher"}, w.scene), nullptr);
+        ASSERT_NE(game::AudioSwicher::Instance, nullptr);
+        game::AudioSwicher::Instance->StartAudios();
+        game::AudioSwicher::Instance->SwichAudio(c.mix, 0);
+        host::AudioMixer& mixer = w.engine.Get<host::AudioMixer>();
+        float cutoff = 0;
+        w.FireGun(kTimer);
+        w.Run(1.5f);
+        ASSERT_TRUE(mixer.GetFloat("MusicMajorCutoff", cutoff));
+        EXPECT_NEAR(cutoff, c.cutoffDuring, 1) << static_cast<int>(c.mix);
+        w.Run(6);
+        EXPECT_FALSE(w.ui->BoomTime());
+        ASSERT_TRUE(mixer.GetFloat("MusicMajorCutoff", cutoff));
+        EXPECT_NEAR(cutoff, host::AudioMixer::kOpenCutoff, 1);
+    }
+}
+
 TEST(ShooterTimeFreeze, OpeningTheMapEndsItSilently) {
     GunsWorld w;
     w.Build();
@@ -340,6 +371,7 @@ TEST(ShooterRevive, AnAcceptedReviveBlinksAndTheLastShieldWarningBlinksAboveLeve
         EXPECT_TRUE(w.shooter->invulnerable());
         EXPECT_EQ(w.waves->StageScore, scoreBefore + 1);
         EXPECT_EQ(w.shooter->hitCount(), 1);
+        EXPECT_EQ(w.note->NoteText->text(), "CONTINUED!");
 
         bool blinkSeen = false;
         bool shieldShown = false;

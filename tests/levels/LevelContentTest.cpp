@@ -20,30 +20,38 @@ protected:
     LevelWorld world;
 };
 
-TEST_F(LevelContentTest, TheControllerFindsTheTutorialAndFiveLevelsWithoutAProblem) {
+TEST_F(LevelContentTest, TheControllerFindsTheTutorialFiveLevelsAndFiveBossLevelsWithoutAProblem) {
     for (const std::string& line : world.engine.log().Lines())
         EXPECT_EQ(line.find("levels/"), std::string::npos) << line;
     const auto& levels = world.waves->Levels;
-    ASSERT_EQ(levels.size(), 6u);
+    ASSERT_EQ(levels.size(), 11u);
     EXPECT_EQ(levels[0].Name, "TUTORIAL");
     int previousStars = 0;
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const game::WaveLevel& level = levels[i];
+        const bool boss = i >= 6;
         EXPECT_FALSE(level.Name.empty()) << i;
-        EXPECT_FALSE(level.IsBoss) << level.Name;
-        EXPECT_GE(level.LevelWaves.size(), 4u) << level.Name;
-        EXPECT_LE(level.LevelWaves.size(), 8u) << level.Name;
+        EXPECT_EQ(level.IsBoss, boss) << level.Name;
         EXPECT_GT(level.LevelSpeed, 0) << level.Name;
         EXPECT_LT(level.Star1Score, level.Star2Score) << level.Name;
         EXPECT_LT(level.Star2Score, level.Star3Score) << level.Name;
-        EXPECT_GE(level.Star1Score, previousStars) << level.Name;
-        previousStars = level.Star1Score;
+        if (boss) {
+            // One boss wave; the name starts with the boss number, 1 to 5 in turn, for its achievement.
+            ASSERT_EQ(level.LevelWaves.size(), 1u) << level.Name;
+            EXPECT_TRUE(level.LevelWaves[0]->Wave.IsBoss) << level.Name;
+            EXPECT_EQ(level.Name.front(), static_cast<char>('1' + (i - 6))) << level.Name;
+        } else {
+            EXPECT_GE(level.LevelWaves.size(), 4u) << level.Name;
+            EXPECT_LE(level.LevelWaves.size(), 8u) << level.Name;
+            EXPECT_GE(level.Star1Score, previousStars) << level.Name;
+            previousStars = level.Star1Score;
+        }
         for (const game::WaveDetails* wave : level.LevelWaves) {
             ASSERT_NE(wave, nullptr) << level.Name;
             EXPECT_FALSE(wave->gameObject().activeSelf()) << level.Name;  // set up and hidden
         }
     }
-    EXPECT_EQ(world.waves->CheckpointDistances.size(), 6u);
+    EXPECT_EQ(world.waves->CheckpointDistances.size(), 11u);
     EXPECT_NE(world.waves->GoalTrigger, nullptr);
     EXPECT_NE(world.waves->flyingCoin(), nullptr);
     EXPECT_NE(world.waves->flyingGun(), nullptr);

@@ -91,4 +91,26 @@ TEST_F(LevelLoaderTest, AMissingListIsAnError) {
     EXPECT_TRUE(HasError("levels/absent.json"));
 }
 
+// Lists the game cannot play: nothing in them, a name that leads out of levels/, or a list
+// name that is a path. Each is an error naming the file.
+TEST_F(LevelLoaderTest, EmptyOrMisdirectedListsAreErrors) {
+    struct Case {
+        const char* list;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"empty_list", "levels/empty_list.json: /levels: the level list names no level"},
+        {"escaping_list",
+         "levels/escaping_list.json: /levels/0: \"../../../content/levels/01_harbour\" is not the plain name of a file "
+         "in levels/"},
+        {"../levels/levels", "\"../levels/levels\" is not the plain name of a level list in levels/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        errors.clear();
+        EXPECT_TRUE(Load(c.list).empty());
+        EXPECT_TRUE(HasError(c.error)) << (errors.empty() ? "no error" : errors.front());
+    }
+}
+
 }  // namespace

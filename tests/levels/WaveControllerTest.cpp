@@ -308,7 +308,8 @@ TEST(WaveControllerBoss, TheBossAchievementFollowsTheFirstDigitOfTheLevelName) {
         const char* name;
         std::vector<int> submitted;
     };
-    for (const Case& c : {Case{"3 DREADNOUGHT", {3}}, Case{"BOSS OF THE SEA", {}}}) {
+    for (const Case& c : {Case{"3 DREADNOUGHT", {3}}, Case{"BOSS OF THE SEA", {}},
+                          Case{"0 TRAINER", {}}, Case{"12 TWINS", {1}}}) {
         LevelWorld world;
         world.Prepare({1});
         world.waves->Levels[0].IsBoss = true;
@@ -329,6 +330,57 @@ TEST(WaveControllerBoss, TheBossAchievementFollowsTheFirstDigitOfTheLevelName) {
         ASSERT_EQ(world.Events().size(), 1u);
         EXPECT_EQ(world.Events()[0].name, std::string("COMPLETED ") + c.name);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The plane-distance marker rides the wave that brings it to the plane just as the flown
+// distance reaches the next plane's distance, whichever wave of the level that is.
+TEST(WaveControllerPlaneMarker, MeetsThePlaneWhenTheDistanceReachesTheNextPlane) {
+    for (float designed : {40.0f, 80.0f, 200.0f}) {
+        LevelWorld world;
+        world.Prepare({12});
+        host::GameObject& marker = world.scene.CreateDormant("PlaneLine", &world.waves->transform());
+        world.waves->PlaneDistanceObj = &marker;
+        world.waves->PlaneDistances = {designed};
+        world.Wake();
+        world.StartLevel(0);
+        const float target = designed * game::WaveController::PlaneDistanceScale;
+        ASSERT_EQ(world.waves->GetPlaneDistance(), static_cast<int>(target));
+        bool met = false;
+        for (int frame = 0; frame < 60 * 120 && !met; ++frame) {
+            world.Step();
+            if (!marker.activeInHierarchy()) continue;
+            if (marker.transform().position().x > world.waves->transform().position().x) continue;
+            met = true;
+            EXPECT_NEAR(world.waves->Distance, target, 0.1f) << designed;
+        }
+        EXPECT_TRUE(met) << designed;
+    }
+}
+
+TEST(WaveControllerPlaneMarker, StaysHiddenWithNoPlaneDistancesAndGoesBackAtAReset) {
+    LevelWorld world;
+    world.Prepare({12});
+    host::GameObject& marker = world.scene.CreateDormant("PlaneLine", &world.waves->transform());
+    world.waves->PlaneDistanceObj = &marker;
+    world.Wake();
+    world.StartLevel(0);
+    world.Run(20);
+    EXPECT_FALSE(marker.activeSelf());
+
+    world.waves->PlaneDistances = {10};  // set after creation, so not scaled: on the first wave
+    world.StartLevel(0);
+    EXPECT_TRUE(marker.activeSelf());
+    EXPECT_EQ(marker.transform().parent(), &world.Wave(0, 0).transform());
+    world.StartLevel(0);  // a retry takes it back before placing it again
+    EXPECT_EQ(marker.transform().parent(), &world.Wave(0, 0).transform());
+    world.waves->PlaneDistances = {};
+    world.StartLevel(0);
+    EXPECT_EQ(marker.transform().parent(), &world.waves->transform());
+    EXPECT_FALSE(marker.activeSelf());
 }
 
 }  // namespace

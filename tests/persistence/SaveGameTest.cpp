@@ -3,6 +3,8 @@
 #include "ConnectedStore.hpp"
 #include "host/platform/Platform.hpp"
 #include "persistence/GameDataController.hpp"
+#include "host/ui/Text.hpp"
+#include "run/CommonNote.hpp"
 #include "support/TestWorld.hpp"
 
 #include <gtest/gtest.h>
@@ -209,6 +211,31 @@ TEST(SaveGameDurability, ARecordSurvivesTheProcessBeingKilledRightAfterASave) {
     }
     EXPECT_FALSE(GameDataController::connected());  // the record let go of the platform with its engine
     std::filesystem::remove_all(folder);
+}
+
+// Trouble with the store reaches the player through the game's note, once for each new
+// problem, even when the note comes to exist after the problem.
+TEST_F(SaveGameTest, StoreProblemsAreShownOnceEachThroughTheNote) {
+    CreateRecord();
+    connected.store.InjectProblem("Progress is not being saved: store.db cannot be used (the disk is full)");
+    world.Step();  // no note yet: the problem waits
+
+    host::GameObject& banner = world.Create("NoteBanner");
+    auto& note = banner.AddComponent<game::CommonNote>();
+    auto& label = world.Create("Label", &banner.transform()).AddComponent<host::Text>();
+    note.NoteText = &label;
+    world.Step();
+    EXPECT_EQ(label.text(), "Progress is not being saved: store.db cannot be used (the disk is full)");
+    EXPECT_TRUE(label.BestFit);
+
+    note.ShowNote("CONTINUED!");
+    world.Step(10);
+    EXPECT_EQ(label.text(), "CONTINUED!");  // the same problem is not shown again
+    EXPECT_FALSE(label.BestFit);            // a note after a warning has the note's own look
+
+    connected.store.InjectProblem("store.db was damaged; it was kept as store.db.corrupt-1");
+    world.Step();
+    EXPECT_EQ(label.text(), "store.db was damaged; it was kept as store.db.corrupt-1");
 }
 
 }  // namespace

@@ -163,12 +163,12 @@ TEST(UIControllerCounters, ScoreCoinAndComboFormats) {
     EXPECT_EQ(world.ui->ScoreText->text(), "00000");
     EXPECT_EQ(world.ui->MoneyText->text(), "007");
     world.waves->StageScore = 123456;
-    world.combo->AddKill();
+    world.combo->Combo();
     world.Step();
     EXPECT_EQ(world.ui->ScoreText->text(), "123456");
     EXPECT_EQ(world.ui->ComboText->text(), "1X");
     EXPECT_FALSE(badge->activeSelf());
-    world.combo->AddKill();
+    world.combo->Combo();
     world.Step();
     EXPECT_EQ(world.ui->ComboText->text(), "2X");
     EXPECT_TRUE(badge->activeSelf());

@@ -102,10 +102,11 @@ TEST(LevelMap, ALevelOpensWhenItOrTheOneBeforeHasAScore) {
         SCOPED_TRACE(c.name);
         ReturningPlayer p(c.scores, 0);
         p.ToTheMap();
-        ASSERT_EQ(p.map().items().size(), c.open.size());
-        for (std::size_t i = 0; i < c.open.size(); ++i) {
-            EXPECT_EQ(!p.card(static_cast<int>(i)).locked(), c.open[i]) << "card " << i;
-            EXPECT_EQ(p.card(static_cast<int>(i)).LockedObject->activeSelf(), !c.open[i]) << "card " << i;
+        ASSERT_EQ(p.map().items().size(), game::WaveController::Instance->Levels.size());
+        for (std::size_t i = 0; i < p.map().items().size(); ++i) {
+            const bool open = i < c.open.size() && c.open[i];  // the cards after those listed are locked
+            EXPECT_EQ(!p.card(static_cast<int>(i)).locked(), open) << "card " << i;
+            EXPECT_EQ(p.card(static_cast<int>(i)).LockedObject->activeSelf(), !open) << "card " << i;
         }
         EXPECT_EQ(p.card(0).LevelNumber->text(), "TUTORIAL");
         EXPECT_EQ(p.card(1).LevelNumber->text(), "HARBOUR RUN");
@@ -199,8 +200,10 @@ TEST(LevelMap, AFirstWinScrollsOnOpensTheNextCardAndAsksForOneReviewAfterLevelTh
 }
 
 TEST(LevelMap, CompletingTheLastLevelShowsTheMarkerAndWidensTheStripByTwoSlots) {
-    const std::map<int, int> all{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}};
+    std::map<int, int> all;
+    for (int i = 0; i < 11; ++i) all[i] = 1;  // every shipped level
     ReturningPlayer done(all, 0);
+    ASSERT_EQ(game::WaveController::Instance->Levels.size(), all.size());
     done.ToTheMap();
     ReturningPlayer notYet({{0, 1}}, 0);
     notYet.ToTheMap();

@@ -54,6 +54,7 @@ struct UpgradeUiTest : ::testing::Test {
 TEST_F(UpgradeUiTest, SelectingATabRecoloursTheStripAndLocksShowTheLock) {
     EXPECT_EQ(strip->selectedTab(), 0);
     EXPECT_FALSE(click->isPlaying());
+    EXPECT_EQ(w.area->SelectedGun(), nullptr);  // shown as selected, not armed
     EXPECT_EQ(strip->SelectedIcon->Sprite, "gun_sweep");
     EXPECT_EQ(strip->TabImages[2]->Sprite, "lock");
     EXPECT_FALSE(strip->Tabs[0]->Interactable);  // the selected tab

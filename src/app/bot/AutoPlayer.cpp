@@ -7,6 +7,7 @@
 #include "combat/EnemyKiller.hpp"
 #include "combat/EnemyRoster.hpp"
 #include "combat/Laser.hpp"
+#include "combat/MovingBoss.hpp"
 #include "combat/RammerEnemy.hpp"
 #include "host/core/GameObject.hpp"
 #include "host/core/Show.hpp"
@@ -56,9 +57,10 @@ bool Centre(const host::GameObject& go, glm::vec2& out) {
     return true;
 }
 
-constexpr float kPlaneRadius = 1.3f;     // the plane's body with a margin
+constexpr float kPlaneRadius = 1.35f;     // the plane's body with a margin
 constexpr float kBodyHalfSize = 1.0f;    // an enemy body's half extent
 constexpr float kRammerHalfSize = 1.2f;
+constexpr float kLookBehind = 30;       // how far behind the plane a body coming back is watched
 constexpr float kEdgeCost = 2;         // per unit beyond the open middle of the band
 constexpr float kOpenHalfWidth = 4.5f;
 constexpr float kMaxThreatSpeed = 30;  // faster than anything flies
@@ -203,19 +205,34 @@ void AutoPlayer::CollectThreats(const glm::vec3& ship, float dt) {
     threats_.clear();
     auto add = [&](const host::Transform& t, glm::vec2 halfSize) {
         const glm::vec3 p = t.position();
-        if (p.x < ship.x - 4 || p.x > ship.x + kLookAhead + 12) return;
+        // Behind the plane a body matters too: a dashing boss comes back up at it.
+        if (p.x > ship.x + kLookAhead + 12 || p.x < ship.x - kLookBehind) return;
         glm::vec3 velocity(0);
         for (const Seen& s : seen_)
             if (s.transform == &t) velocity = dt > 0 ? (p - s.position) / dt : glm::vec3(0);
         // A pooled shot fired again jumps to its muzzle: that is no speed.
         if (glm::length(velocity) > kMaxThreatSpeed) velocity = glm::vec3(0);
+        // A dashing boss that turns toward the plane, or faces it while it fires, is about to
+        // charge along that line.
+        if (const auto* dasher = t.gameObject().GetComponent<game::MovingBoss>()) {
+            const glm::vec3 to = ship - p;
+            const bool aiming = dasher->state() == game::MovingBoss::Turn || dasher->state() == game::MovingBoss::Shoot;
+            if (aiming && glm::dot(to, to) > 1e-6f)
+                velocity = glm::normalize(to) * static_cast<float>(game::MovingBoss::kMaxDashSpeed);
+        }
         threats_.push_back({p, velocity, halfSize, &t});
     };
     for (const game::EnemyBase* enemy : engine_.Get<game::EnemyRoster>().enemies()) {
         // A dying enemy still hurts on contact until its body goes: only the shown body counts.
         if (!Shown(&enemy->Ship->gameObject())) continue;
-        const float half = dynamic_cast<const game::RammerEnemy*>(enemy) ? kRammerHalfSize : kBodyHalfSize;
-        add(*enemy->Ship, glm::vec2(half));
+        float half = dynamic_cast<const game::RammerEnemy*>(enemy) ? kRammerHalfSize : kBodyHalfSize;
+        glm::vec2 reach(half);
+        // A boss's big body reaches as far as its collider.
+        if (const auto* box = enemy->IsBoss ? enemy->Ship->gameObject().GetComponent<host::BoxCollider>() : nullptr) {
+            const glm::vec3 size = box->size * enemy->Ship->lossyScale() * 0.5f;
+            reach = glm::max(reach, glm::vec2(std::max(size.x, size.z)));  // whichever way it turns
+        }
+        add(*enemy->Ship, reach);
     }
     refreshTimer_ -= dt;
     if (refreshTimer_ <= 0) {  // obstacles that hurt on contact and are not enemies: crushers

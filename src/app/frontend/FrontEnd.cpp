@@ -14,6 +14,7 @@
 #include "host/input/Input.hpp"
 #include "host/ui/EventSystem.hpp"
 #include "host/platform/DataFolder.hpp"
+#include "host/platform/DataFolderLock.hpp"
 #include "host/platform/Platform.hpp"
 #include "host/render/CameraRegistry.hpp"
 #include "host/render/OffscreenRendering.hpp"
@@ -108,6 +109,14 @@ bool FrontEnd::Start(std::string& error) {
     engine_->Get<FrameDrawer>().SetDraw([this] { DrawNow(); });
 
     dataFolder_ = host::DataFolder::FromEnvironment(options_.dataDir).string();
+    // A second game on the same folder would write over this one's progress.
+    host::DataFolder::Ensure(dataFolder_, engine_->log());
+    std::string lockNote;
+    if (!folderLock_.Acquire(dataFolder_, lockNote)) {
+        error = lockNote;
+        return false;
+    }
+    if (!lockNote.empty()) engine_->log().Warning("Data folder: {}", lockNote);
     host::Platform::LocalOptions local;
     local.dataFolder = dataFolder_;
     local.afterDurableWrite = options_.afterDurableWrite;
@@ -133,21 +142,26 @@ void FrontEnd::DrawNow() {
     // Frames drawn into a software surface fill it directly; the GPU path draws through SDL.
     renderer_->Draw(*engine_, target_->renderer(), target_->width(), target_->height(), target_->surface());
     if (!pendingScreenshot_.empty()) {
-        WriteScreenshot(pendingScreenshot_);
-        if (pendingScreenshot_ == options_.screenshotFile) finalScreenshotWritten_ = true;
+        std::string error;
+        bool written = WriteScreenshot(pendingScreenshot_, error);
+        if (pendingScreenshot_ == options_.screenshotFile) {
+            finalScreenshotWritten_ = true;
+            if (!written) failure_ = "screenshot not written: " + error;
+        }
         pendingScreenshot_.clear();
     }
 }
 
-void FrontEnd::WriteScreenshot(const std::string& path) {
-    std::string error;
+bool FrontEnd::WriteScreenshot(const std::string& path, std::string& error) {
     std::filesystem::path parent = std::filesystem::path(path).parent_path();
     std::error_code ec;
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    if (target_->SavePng(path, error))
+    if (target_->SavePng(path, error)) {
         engine_->log().Info("Screenshot: wrote {}", path);
-    else
-        engine_->log().Warning("Screenshot: {}", error);
+        return true;
+    }
+    engine_->log().Warning("Screenshot: {}", error);
+    return false;
 }
 
 void FrontEnd::HandleEvents() {

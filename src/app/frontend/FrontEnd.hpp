@@ -7,6 +7,7 @@
 #include "app/frontend/SdlInput.hpp"
 #include "host/audio/AudioRingBuffer.hpp"
 #include "host/core/Log.hpp"
+#include "host/platform/DataFolderLock.hpp"
 #include "host/platform/DurableWrite.hpp"
 
 #include <chrono>
@@ -75,12 +76,15 @@ public:
     host::Engine& engine() { return *engine_; }
     DrawTarget& target() { return *target_; }
     int framesRun() const { return framesRun_; }
+    // What went wrong in a run that must not end as a success (the --screenshot file could not
+    // be written); empty when nothing did.
+    const std::string& failure() const { return failure_; }
 
 private:
     class EngineInput;
     void StepFrame(float frameTime);
     void DrawNow();
-    void WriteScreenshot(const std::string& path);
+    bool WriteScreenshot(const std::string& path, std::string& error);
     void HandleEvents();
 
     FrontEndOptions options_;
@@ -94,9 +98,11 @@ private:
     host::AudioRingBuffer sound_{SdlAudio::kSampleRate / 4};  // a quarter second of mix
     SdlAudio audio_;
     std::string dataFolder_;
+    host::DataFolderLock folderLock_;  // held while this game runs on the data folder
     std::optional<InputScript> script_;
     std::string pendingScreenshot_;  // written by the next draw
     bool finalScreenshotWritten_ = false;
+    std::string failure_;
     bool quit_ = false;
     bool quitSent_ = false;  // QuitNow ran
     bool sdlStarted_ = false;

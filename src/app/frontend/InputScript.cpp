@@ -1,13 +1,15 @@
 #include "app/frontend/InputScript.hpp"
 
+#include "host/core/PrintableText.hpp"
+#include "host/platform/FileReader.hpp"
+
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace app {
 
@@ -30,10 +32,11 @@ bool ParseInt(std::string_view word, int& out) {
     return ec == std::errc() && end == word.data() + word.size();
 }
 
+// A finite number: "nan" and "inf" are not positions.
 bool ParseFloat(std::string_view word, float& out) {
 #if defined(__cpp_lib_to_chars)
     auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
-    return ec == std::errc() && end == word.data() + word.size();
+    return ec == std::errc() && end == word.data() + word.size() && std::isfinite(out);
 #else
     // A library without from_chars for floats (the web build's): strtof in the "C" locale,
     // held to the same words from_chars takes (no sign '+', no spaces, no hex).
@@ -43,11 +46,20 @@ bool ParseFloat(std::string_view word, float& out) {
     char* end = nullptr;
     errno = 0;
     float value = std::strtof(text.c_str(), &end);
-    if (errno == ERANGE || end != text.c_str() + text.size()) return false;
+    if (errno == ERANGE || end != text.c_str() + text.size() || !std::isfinite(value)) return false;
     out = value;
     return true;
 #endif
 }
+
+// Key names are plain words: letters, digits and punctuation.
+bool PlainWord(std::string_view word) {
+    for (char c : word)
+        if (c <= 0x20 || c >= 0x7F) return false;
+    return true;
+}
+
+std::string Shown(std::string_view word) { return host::PrintableText(word); }
 
 }  // namespace
 
@@ -74,8 +86,8 @@ bool InputScript::Parse(std::string_view text, std::string_view name, InputScrip
 
         Event e;
         e.line = lineNumber;
-        if (!ParseInt(words[0], e.frame) || e.frame < 0)
-            return fail(fmt::format("the frame '{}' is not a whole number of 0 or more", words[0]));
+        if (!ParseInt(words[0], e.frame) || e.frame < 0 || e.frame > kMaxFrame)
+            return fail(fmt::format("the frame '{}' is not a whole number from 0 to {}", Shown(words[0]), kMaxFrame));
         if (words.size() < 2) return fail("an action is missing after the frame (down, move, up, key, keydown, keyup)");
         std::string_view action = words[1];
 
@@ -87,14 +99,20 @@ bool InputScript::Parse(std::string_view text, std::string_view name, InputScrip
             if (words.size() != 5)
                 return fail(fmt::format("'{}' takes a pointer id and x y in pixels, as in '{} {} 0 270 480'", action,
                                         e.frame, action));
-            if (!ParseInt(words[2], e.pointer) || e.pointer < 0)
-                return fail(fmt::format("the pointer id '{}' is not a whole number of 0 or more", words[2]));
-            if (!ParseFloat(words[3], e.position.x)) return fail(fmt::format("x '{}' is not a number", words[3]));
-            if (!ParseFloat(words[4], e.position.y)) return fail(fmt::format("y '{}' is not a number", words[4]));
+            if (!ParseInt(words[2], e.pointer) || e.pointer < 0 || e.pointer >= kMaxPointers)
+                return fail(fmt::format("the pointer id '{}' is not a whole number from 0 to {}", Shown(words[2]),
+                                        kMaxPointers - 1));
+            if (!ParseFloat(words[3], e.position.x))
+                return fail(fmt::format("x '{}' is not a finite number", Shown(words[3])));
+            if (!ParseFloat(words[4], e.position.y))
+                return fail(fmt::format("y '{}' is not a finite number", Shown(words[4])));
             out.events_.push_back(e);
         } else if (action == "key" || action == "keydown" || action == "keyup") {
             if (words.size() != 3)
                 return fail(fmt::format("'{}' takes one key name, as in '{} {} Escape'", action, e.frame, action));
+            if (!PlainWord(words[2]) || words[2].size() > kMaxKeyName)
+                return fail(fmt::format("the key name '{}' is not a word of at most {} letters, digits or punctuation",
+                                        Shown(words[2]), kMaxKeyName));
             e.kind = Kind::Key;
             e.key = std::string(words[2]);
             e.down = action != "keyup";
@@ -106,7 +124,7 @@ bool InputScript::Parse(std::string_view text, std::string_view name, InputScrip
                 out.events_.push_back(release);
             }
         } else {
-            return fail(fmt::format("unknown action '{}' (down, move, up, key, keydown, keyup)", action));
+            return fail(fmt::format("unknown action '{}' (down, move, up, key, keydown, keyup)", Shown(action)));
         }
     }
     std::stable_sort(out.events_.begin(), out.events_.end(),
@@ -115,14 +133,12 @@ bool InputScript::Parse(std::string_view text, std::string_view name, InputScrip
 }
 
 bool InputScript::Load(const std::string& path, InputScript& out, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = fmt::format("{}: cannot open the input file", path);
+    std::string text;
+    if (!host::FileReader::Read(path, text, error, kSizeLimit)) {
+        error = "input file " + error;
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), path, out, error);
+    return Parse(text, path, out, error);
 }
 
 void InputScript::Play(int frame, float screenHeight, InputTarget& target) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/frontend/InputTarget.hpp"
+#include "host/input/Input.hpp"
 
 #include <glm/vec2.hpp>
 
@@ -19,6 +20,13 @@ namespace app {
 // Positions are screen pixels with the origin at the top left, as a person sees the screen.
 class InputScript {
 public:
+    // Bounds of what a script may say: frames up to about two days at 60 frames a second,
+    // pointer ids 0 to 9 (ten fingers), key names as short as the engine keeps them.
+    static constexpr int kMaxFrame = 10'000'000;
+    static constexpr int kMaxPointers = host::Input::kMaxPointers;
+    static constexpr std::size_t kMaxKeyName = host::Input::kKeyNameCapacity;
+    static constexpr std::size_t kSizeLimit = 16u << 20;
+
     enum class Kind { Pointer, Key };
     struct Event {
         int frame = 0;

@@ -188,7 +188,7 @@ void CanvasPainter::RadialFill(const host::Image& image, const SDL_FRect& r, flo
 }
 
 void CanvasPainter::DrawText(const host::Text& text, const SDL_FRect& r, float scale) {
-    const std::string& s = text.text();
+    const std::string_view s = textLimit_.Apply(text.text(), text.engine().log());
     SDL_Color color = ToSdl(text.drawColor());
     if (s.empty() || color.a == 0) return;
     float size = text.FontSize * scale;

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/render/Painter.hpp"
+#include "app/render/TextLimit.hpp"
 
 #include <SDL.h>
 
@@ -50,6 +51,7 @@ private:
     std::vector<host::Canvas*> canvases_;
     std::vector<SDL_Rect> clips_;
     std::vector<glm::vec2> points_;
+    TextLimit textLimit_;
 };
 
 }  // namespace app

@@ -240,20 +240,31 @@ void Painter::GlyphQuad(const glm::vec2* p, const GlyphAtlas::Glyph& g, SDL_Colo
 
 template <class LineFn>
 void Painter::ForEachLine(std::string_view utf8, float size, float maxWidth, bool wrap, LineFn line) const {
+    wrap = wrap && atlas_.loaded();  // without glyphs every line is 0 wide
     std::size_t start = 0;
     while (start <= utf8.size()) {
         std::size_t end = std::min(utf8.find('\n', start), utf8.size());
         std::string_view paragraph = utf8.substr(start, end - start);
-        // Greedy breaks at spaces; a word wider than the box stands on its own line.
-        while (wrap && maxWidth > 0 && atlas_.MeasureLine(paragraph, size) > maxWidth) {
+        // Greedy breaks at spaces: a line ends at the last space before the box's width; a
+        // word wider than the box stands on its own line. One pass over the text: widths are
+        // summed glyph by glyph as MeasureLine sums them, so the breaks are the same.
+        while (wrap && maxWidth > 0) {
             std::size_t cut = std::string_view::npos;
-            for (std::size_t space = paragraph.find(' '); space != std::string_view::npos;
-                 space = paragraph.find(' ', space + 1)) {
-                if (atlas_.MeasureLine(paragraph.substr(0, space), size) > maxWidth) break;
-                cut = space;
+            bool fits = true;
+            float width = 0, scale = 0;
+            for (std::size_t i = 0; i < paragraph.size();) {
+                if (paragraph[i] == ' ') {
+                    if (width > maxWidth) {
+                        if (cut == std::string_view::npos) cut = i;  // the first space: a long first word
+                        fits = false;
+                        break;
+                    }
+                    cut = i;
+                }
+                width += atlas_.Find(GlyphAtlas::NextCodepoint(paragraph, i), size, scale).advance * scale;
             }
-            if (cut == std::string_view::npos) cut = paragraph.find(' ');
-            if (cut == std::string_view::npos) break;
+            if (fits && width <= maxWidth) break;  // the rest is one line
+            if (cut == std::string_view::npos) break;  // one word, wider than the box
             line(paragraph.substr(0, cut));
             paragraph = paragraph.substr(cut + 1);
         }

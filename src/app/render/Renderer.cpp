@@ -149,7 +149,7 @@ void Renderer::DrawTextMesh(const host::TextMesh& text, const WorldView& view) {
     const float bakedLine = atlas_.ascent() + atlas_.descent() + atlas_.lineGap();
     const float unit = text.lineHeight() / bakedLine;  // object units per baked pixel
     const float lineStep = text.lineHeight() * text.lineSpacing;
-    std::string_view all = text.text;
+    std::string_view all = textLimit_.Apply(text.text, text.engine().log());
     int lines = 1 + static_cast<int>(std::count(all.begin(), all.end(), '\n'));
     float blockWidth = 0;
     for (std::size_t start = 0; start <= all.size();) {

@@ -3,6 +3,7 @@
 #include "app/render/GlyphAtlas.hpp"
 #include "app/render/ModelCache.hpp"
 #include "app/render/Painter.hpp"
+#include "app/render/TextLimit.hpp"
 #include "app/render/WorldPass.hpp"
 
 #include <SDL.h>
@@ -61,6 +62,7 @@ private:
     SDL_Surface* pixels_ = nullptr;
     int width_ = 0, height_ = 0;
     int triangles_ = 0;
+    TextLimit textLimit_;
 };
 
 }  // namespace app

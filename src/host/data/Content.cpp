@@ -1,16 +1,25 @@
 #include "host/data/Content.hpp"
 
 #include "host/data/ContentFormat.hpp"
+#include "host/data/JsonFieldReader.hpp"
 #include "host/data/ObjectBuilder.hpp"
+#include "host/platform/FileReader.hpp"
+#include "host/platform/Json.hpp"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace host {
+
+bool Content::IsPlainName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (char c : name)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.')) return false;
+    return true;
+}
 
 std::filesystem::path Content::DefaultDirectory() {
     if (const char* dir = std::getenv("SKYRUSH_CONTENT_DIR"); dir && *dir) return dir;
@@ -24,6 +33,7 @@ void Content::SetDirectory(std::filesystem::path directory) {
     directory_ = std::move(directory);
     loaded_ = false;
     templates_.clear();
+    templateIndex_.clear();
     buildList_.clear();
     catalog_.Remove("template");
     errors_.clear();
@@ -39,17 +49,13 @@ std::string Content::DisplayName(const std::filesystem::path& file) const {
 }
 
 bool Content::ReadJson(const std::filesystem::path& file, Json& out, std::vector<std::string>& errors) const {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        errors.push_back(fmt::format("{}: cannot be read", DisplayName(file)));
+    std::string text, error;
+    if (!FileReader::Read(file, text, error, kFileSizeLimit, DisplayName(file))) {
+        errors.push_back(error);
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        out = Json::parse(text.str());
-    } catch (const Json::parse_error& e) {
-        errors.push_back(fmt::format("{}: invalid JSON: {}", DisplayName(file), e.what()));
+    if (!host::Json::Parse(text, out, error)) {
+        errors.push_back(fmt::format("{}: invalid JSON: {}", DisplayName(file), error));
         return false;
     }
     return true;
@@ -91,9 +97,10 @@ void Content::LoadTemplates() {
                 errors.push_back(fmt::format("{}: {}: a template needs a \"name\"", file, pointer));
                 continue;
             }
-            if (const Template* other = FindTemplate(name->get<std::string>())) {
+            auto [known, added] = templateIndex_.try_emplace(name->get<std::string>(), templates_.size());
+            if (!added) {
                 errors.push_back(fmt::format("{}: {}/name: template \"{}\" is already defined in {}", file, pointer,
-                                             name->get<std::string>(), other->file));
+                                             name->get<std::string>(), templates_[known->second].file));
                 continue;
             }
             templates_.push_back(Template{name->get<std::string>(), file, pointer, t});
@@ -113,10 +120,21 @@ void Content::LoadBuildList() {
         if (list == doc.end() || !list->is_array()) {
             errors.push_back(fmt::format("{}: /: expected {{\"scenes\": [\"splash\", ...]}}", file));
         } else {
+            if (list->empty())
+                errors.push_back(fmt::format("{}: /scenes: the build list names no scene, so the game has nothing "
+                                             "to open",
+                                             file));
             for (std::size_t i = 0; i < list->size(); ++i) {
                 const Json& name = (*list)[i];
                 if (!name.is_string()) {
                     errors.push_back(fmt::format("{}: /scenes/{}: expected a scene name", file, i));
+                    buildList_.emplace_back();
+                    continue;
+                }
+                // A scene is a file of scenes/ by its plain name: never a path to elsewhere.
+                if (!IsPlainName(name.get_ref<const std::string&>())) {
+                    errors.push_back(fmt::format("{}: /scenes/{}: {} is not the plain name of a file in scenes/",
+                                                 file, i, JsonFieldReader::Describe(name)));
                     buildList_.emplace_back();
                     continue;
                 }
@@ -132,9 +150,8 @@ void Content::LoadBuildList() {
 
 const Content::Template* Content::FindTemplate(std::string_view name) {
     EnsureLoaded();
-    for (const Template& t : templates_)
-        if (t.name == name) return &t;
-    return nullptr;
+    auto it = templateIndex_.find(std::string(name));
+    return it == templateIndex_.end() ? nullptr : &templates_[it->second];
 }
 
 const std::vector<Content::Template>& Content::templates() {

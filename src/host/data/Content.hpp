@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <unordered_map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,9 @@ public:
         std::string pointer;  // where it sits in that file: "/templates/2"
         Json description;
     };
+
+    // No content file may be larger than this (the largest of the game's is a few tens of kilobytes).
+    static constexpr std::size_t kFileSizeLimit = 8u << 20;
 
     explicit Content(Engine& engine);
 
@@ -49,6 +53,10 @@ public:
     // unknown; data errors are logged and the copy is built from what could be read.
     GameObject* Spawn(std::string_view templateName, Scene& scene, Transform* parent);
 
+    // A name that can only mean a file of its own folder: letters, digits, '_', '-' and '.',
+    // and not "." or "..".
+    static bool IsPlainName(std::string_view name);
+
     // "content/scenes/game.json" for a file under the content folder.
     std::string DisplayName(const std::filesystem::path& file) const;
     // Reads and parses a JSON file; on failure adds an error naming the file.
@@ -66,6 +74,7 @@ private:
     std::filesystem::path directory_;
     bool loaded_ = false;
     std::vector<Template> templates_;
+    std::unordered_map<std::string, std::size_t> templateIndex_;  // name -> position in templates_
     std::vector<std::string> buildList_;
     AssetCatalog catalog_;
     std::vector<std::string> errors_;

@@ -1,5 +1,9 @@
 #include "host/data/ContentFormat.hpp"
 
+#include "host/data/Content.hpp"
+#include "host/platform/FileReader.hpp"
+#include "host/platform/Json.hpp"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -59,12 +63,8 @@ void Write(const ContentFormat::Json& value, int depth, std::string& out) {
 }
 
 bool ReadText(const std::filesystem::path& file, std::string& text) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return true;
+    std::string error;
+    return FileReader::Read(file, text, error, Content::kFileSizeLimit);
 }
 
 }  // namespace
@@ -100,10 +100,9 @@ bool ContentFormat::FormatDirectory(const std::filesystem::path& directory, std:
             continue;
         }
         Json doc;
-        try {
-            doc = Json::parse(text);
-        } catch (const Json::parse_error& e) {
-            errors.push_back(fmt::format("{}: invalid JSON: {}", path.generic_string(), e.what()));
+        std::string error;
+        if (!host::Json::Parse(text, doc, error)) {
+            errors.push_back(fmt::format("{}: invalid JSON: {}", path.generic_string(), error));
             continue;
         }
         std::string formatted = Format(doc);
@@ -142,11 +141,8 @@ int ContentFormat::RunCommand(const std::filesystem::path& directory) {
 
 void ContentFormat::Check(const std::string& text, const std::string& displayName, std::vector<std::string>& errors) {
     Json doc;
-    try {
-        doc = Json::parse(text);
-    } catch (const Json::parse_error&) {
-        return;
-    }
+    std::string error;
+    if (!host::Json::Parse(text, doc, error)) return;  // reported by the check that builds the file
     if (Format(doc) != text)
         errors.push_back(fmt::format("{}: not in canonical layout; run skyrush --format-content", displayName));
     std::size_t line = 1, start = 0;

@@ -4,10 +4,37 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace host {
+
+namespace {
+
+// A JSON number that fits a float; false for anything else, such as 1e308.
+bool FitsFloat(const nlohmann::ordered_json& j) {
+    if (!j.is_number()) return false;
+    double d = j.get<double>();
+    return std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max();
+}
+
+// Every element of a list is a number that fits a float.
+bool AllFitFloat(const nlohmann::ordered_json& list) {
+    for (const auto& e : list)
+        if (!FitsFloat(e)) return false;
+    return true;
+}
+
+// The message for a list of numbers that holds one beyond a float's range, or "".
+std::string OutOfFloatRange(const nlohmann::ordered_json& list) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].is_number() && !FitsFloat(list[i]))
+            return fmt::format("element {} ({}) is out of range for a 32-bit float", i, list[i].dump());
+    return "";
+}
+
+}  // namespace
 
 JsonFieldReader::JsonFieldReader(std::string file, const AssetCatalog& catalog, std::vector<std::string>& errors,
                                  std::vector<PendingReference>& references)
@@ -46,11 +73,10 @@ void JsonFieldReader::Push(const Json& node, std::string pointer) {
 void JsonFieldReader::PopAndCheck() {
     Frame& f = frames_.back();
     if (f.node->is_object() && !f.wholeNode) {
-        for (const auto& [key, value] : f.node->items()) {
-            bool used = false;
-            for (const std::string& u : f.used) used = used || u == key;
-            if (!used) Error(Pointer(f.pointer, key), "unknown field");
-        }
+        // Sorted once, so an object with very many members is checked in n log n.
+        std::sort(f.used.begin(), f.used.end());
+        for (const auto& [key, value] : f.node->items())
+            if (!std::binary_search(f.used.begin(), f.used.end(), key)) Error(Pointer(f.pointer, key), "unknown field");
     }
     frames_.pop_back();
 }
@@ -114,6 +140,9 @@ bool JsonFieldReader::Integer(const Json& j, const std::string& at, std::int64_t
     } else if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>() &&
                std::abs(j.get<double>()) < 9.0e15) {
         out = static_cast<std::int64_t>(j.get<double>());
+    } else if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>()) {
+        Error(at, fmt::format("{} is out of range", Describe(j)));
+        return false;
     } else {
         Error(at, fmt::format("expected a whole number, got {}", Describe(j)));
         return false;
@@ -142,9 +171,15 @@ void JsonFieldReader::Value(std::string_view name, std::int64_t& v) {
 }
 
 void JsonFieldReader::Value(std::string_view name, float& v) {
-    double d = v;
-    Value(name, d);
-    v = static_cast<float>(d);
+    std::string at;
+    const Json* j = Member(name, at);
+    if (!j) return;
+    if (FitsFloat(*j))
+        v = j->get<float>();
+    else if (j->is_number())
+        Error(at, fmt::format("{} is out of range for a 32-bit float", Describe(*j)));
+    else
+        Error(at, fmt::format("expected a number, got {}", Describe(*j)));
 }
 
 void JsonFieldReader::Value(std::string_view name, double& v) {
@@ -179,6 +214,10 @@ void JsonFieldReader::Vector(std::string_view name, V& v) {
         Error(at, fmt::format("expected a list of {} numbers, got {}", N, Describe(*j)));
         return;
     }
+    if (!AllFitFloat(*j)) {
+        Error(at, OutOfFloatRange(*j));
+        return;
+    }
     for (int i = 0; i < N; ++i) v[i] = (*j)[static_cast<std::size_t>(i)].template get<float>();
 }
 
@@ -191,6 +230,10 @@ void JsonFieldReader::Value(std::string_view name, glm::quat& v) {
     const Json* j = Member(name, at);
     if (!j) return;
     if (j->is_array() && j->size() == 3 && (*j)[0].is_number() && (*j)[1].is_number() && (*j)[2].is_number()) {
+        if (!AllFitFloat(*j)) {
+            Error(at, OutOfFloatRange(*j));
+            return;
+        }
         v = math::Euler((*j)[0].get<float>(), (*j)[1].get<float>(), (*j)[2].get<float>());
         return;
     }
@@ -200,7 +243,7 @@ void JsonFieldReader::Value(std::string_view name, glm::quat& v) {
         bool ok = true;
         for (int i = 0; i < 4 && ok; ++i) {
             auto it = j->find(keys[i]);
-            ok = it != j->end() && it->is_number();
+            ok = it != j->end() && FitsFloat(*it);
             if (ok) q[i] = it->get<float>();
         }
         if (ok) {
@@ -221,6 +264,10 @@ void JsonFieldReader::Value(std::string_view name, Color& v) {
     } else if (j->is_array() && (j->size() == 3 || j->size() == 4)) {
         bool ok = true;
         for (const Json& e : *j) ok = ok && e.is_number();
+        if (ok && !AllFitFloat(*j)) {
+            Error(at, OutOfFloatRange(*j));
+            return;
+        }
         if (ok) {
             v = Color((*j)[0].get<float>(), (*j)[1].get<float>(), (*j)[2].get<float>(),
                       j->size() == 4 ? (*j)[3].get<float>() : 1.0f);

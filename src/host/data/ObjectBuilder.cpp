@@ -78,12 +78,20 @@ GameObject* ObjectBuilder::BuildObject(Document& doc, const Json& node, const st
 
     GameObject* go = nullptr;
     const bool instance = node.contains("template");
-    if (instance) {
+    if (objectsBuilt_ >= kMaxObjects) {
+        if (!tooManyReported_)
+            reader.Error(pointer, fmt::format("more than {} objects in one build; the rest are left out", kMaxObjects));
+        tooManyReported_ = true;
+    } else if (instance) {
         // An unknown name was reported by the asset check; the instance is left out.
         const Content::Template* t = content_.FindTemplate(templateName);
         if (t && std::find(templateStack_.begin(), templateStack_.end(), templateName) != templateStack_.end()) {
             reader.Error(JsonFieldReader::Pointer(pointer, "template"),
                          fmt::format("template \"{}\" contains itself", templateName));
+        } else if (t && templateStack_.size() >= kMaxTemplateDepth) {
+            reader.Error(JsonFieldReader::Pointer(pointer, "template"),
+                         fmt::format("templates are nested more than {} deep ({} > ... > {} > {})", kMaxTemplateDepth,
+                                     templateStack_.front(), templateStack_.back(), templateName));
         } else if (t) {
             go = BuildTemplate(*t, parent);
             if (go && node.contains("name")) go->SetName(name);
@@ -93,6 +101,7 @@ GameObject* ObjectBuilder::BuildObject(Document& doc, const Json& node, const st
     } else {
         if (!node.contains("name")) reader.Error(pointer, "missing \"name\"");
         go = &scene_.CreateDormant(name.empty() ? "Object" : name, parent);
+        ++objectsBuilt_;
     }
     if (!go) {
         reader.Skip();

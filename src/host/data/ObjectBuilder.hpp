@@ -21,6 +21,10 @@ namespace host {
 class ObjectBuilder {
 public:
     using Json = nlohmann::ordered_json;
+    // A template may use templates that use templates ... this many deep.
+    static constexpr std::size_t kMaxTemplateDepth = 32;
+    // The most objects one builder makes; the game's largest template has a few hundred.
+    static constexpr int kMaxObjects = 20000;
 
     ObjectBuilder(Scene& scene, Content& content, std::vector<std::string>& errors);
 
@@ -61,7 +65,9 @@ private:
     Content& content_;
     std::vector<std::string>& errors_;
     Document sceneDocument_;
-    std::vector<std::string> templateStack_;  // templates being built, for cycles
+    std::vector<std::string> templateStack_;  // templates being built, for cycles and depth
+    int objectsBuilt_ = 0;
+    bool tooManyReported_ = false;
     bool sceneOpen_ = false;                  // between BeginScene and FinishScene
     bool leaveScenePathsOpen_ = false;
 };

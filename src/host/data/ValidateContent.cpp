@@ -4,16 +4,21 @@
 #include "host/data/Content.hpp"
 #include "host/data/ContentFormat.hpp"
 #include "host/data/ObjectBuilder.hpp"
+#include "host/platform/FileReader.hpp"
+#include "host/platform/TermTable.hpp"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <map>
+#include <unordered_set>
 
 namespace host {
 
 namespace {
+
+// The game's templates build a few hundred objects together.
+constexpr std::size_t kMaxTemplateObjects = 200000;
 
 void ValidateScene(Content& content, Engine& engine, const std::filesystem::path& path,
                    std::vector<std::string>& errors) {
@@ -35,13 +40,37 @@ void ValidateScene(Content& content, Engine& engine, const std::filesystem::path
     engine.UnloadScene(scene);
 }
 
+// Every term table of locale/ (when there is one): read, encoded and laid out as the
+// localisation expects.
+void ValidateLocale(const Content& content, const std::filesystem::path& folder, std::vector<std::string>& errors) {
+    std::vector<std::filesystem::path> tables;
+    std::error_code ec;
+    if (!std::filesystem::exists(folder, ec)) return;  // no translations: terms show as written
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.path().extension() == ".csv") tables.push_back(entry.path());
+    if (ec) {
+        errors.push_back(fmt::format("{}: cannot be read: {}", content.DisplayName(folder), ec.message()));
+        return;
+    }
+    std::sort(tables.begin(), tables.end());
+    std::map<std::string, std::string> seen;
+    for (const auto& path : tables) {
+        std::string text, error;
+        if (!FileReader::Read(path, text, error, TermTable::kSizeLimit, content.DisplayName(path))) {
+            errors.push_back(error);
+            continue;
+        }
+        TermTable::Check(text, content.DisplayName(path), errors, seen);
+    }
+}
+
 // Every JSON file of the folder in the one canonical layout, no line too long.
 void CheckLayout(const Content& content, std::vector<std::string>& errors) {
     for (const auto& path : ContentFormat::JsonFiles(content.directory())) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        if (in) ContentFormat::Check(text.str(), content.DisplayName(path), errors);
+        // A file that cannot be read is reported by the check that builds it.
+        std::string text, error;
+        if (FileReader::Read(path, text, error, Content::kFileSizeLimit))
+            ContentFormat::Check(text, content.DisplayName(path), errors);
     }
 }
 
@@ -63,6 +92,13 @@ bool ValidateContent(const std::filesystem::path& directory, std::vector<std::st
 
         Scene& scratch = engine.CreateScene("templates");
         for (const Content::Template& t : content.templates()) {
+            // Templates made of templates can multiply: the check has a budget of its own.
+            if (scratch.objectCount() > kMaxTemplateObjects) {
+                found.push_back(fmt::format("{}: more than {} objects built while checking the templates; the "
+                                            "templates from \"{}\" on were not checked",
+                                            content.DisplayName(directory / "templates"), kMaxTemplateObjects, t.name));
+                break;
+            }
             ObjectBuilder builder(scratch, content, found);
             builder.LeaveScenePathsOpen();  // checked with the scenes that place the template
             builder.BuildTemplate(t, nullptr);
@@ -76,13 +112,14 @@ bool ValidateContent(const std::filesystem::path& directory, std::vector<std::st
                 scenes.push_back(entry.path());
         std::sort(scenes.begin(), scenes.end());
         for (const auto& path : scenes) ValidateScene(content, engine, path, found);
+        ValidateLocale(content, directory / "locale", found);
         CheckLayout(content, found);
     }
     // A template used in several places reports its own problems once.
     std::size_t before = errors.size();
+    std::unordered_set<std::string> seen;
     for (std::string& e : found)
-        if (std::find(errors.begin() + static_cast<std::ptrdiff_t>(before), errors.end(), e) == errors.end())
-            errors.push_back(std::move(e));
+        if (seen.insert(e).second) errors.push_back(std::move(e));
     return errors.size() == before;
 }
 

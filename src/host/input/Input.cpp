@@ -1,5 +1,8 @@
 #include "host/input/Input.hpp"
 
+#include "host/core/PrintableText.hpp"
+
+#include <cmath>
 #include <cstring>
 
 namespace host {
@@ -18,6 +21,10 @@ void Input::PushPointer(int id, PointerPhase phase, glm::vec2 position) {
         engine_.log().Warning("Input: pointer id {} is negative; event ignored", id);
         return;
     }
+    if (!std::isfinite(position.x) || !std::isfinite(position.y)) {
+        engine_.log().Warning("Input: pointer {} has no finite position; event ignored", id);
+        return;
+    }
     RawEvent e;
     e.id = id;
     e.phase = phase;
@@ -27,8 +34,8 @@ void Input::PushPointer(int id, PointerPhase phase, glm::vec2 position) {
 
 void Input::PushKey(std::string_view name, bool down) {
     if (name.empty() || name.size() > kKeyNameCapacity) {
-        engine_.log().Warning("Input: key name '{}' is empty or longer than {} characters; event ignored", name,
-                           kKeyNameCapacity);
+        engine_.log().Warning("Input: key name '{}' is empty or longer than {} characters; event ignored",
+                           PrintableText(name), kKeyNameCapacity);
         return;
     }
     RawEvent e;
@@ -99,6 +106,13 @@ std::size_t Input::PointerSlot(int id, glm::vec2 position) {
             return i;
         }
     }
+    if (pointers_.size() >= static_cast<std::size_t>(kMaxPointers)) {
+        if (!tooManyPointersLogged_)
+            engine_.log().Warning("Input: more than {} pointers at once; pointer {} is ignored while they last",
+                               kMaxPointers, id);
+        tooManyPointersLogged_ = true;
+        return kNoSlot;
+    }
     pointers_.push_back(fresh);
     frameStart_.push_back(position);
     return pointers_.size() - 1;
@@ -106,6 +120,7 @@ std::size_t Input::PointerSlot(int id, glm::vec2 position) {
 
 void Input::ApplyPointer(const RawEvent& e) {
     std::size_t slot = PointerSlot(e.id, e.position);
+    if (slot == kNoSlot) return;
     PointerState& p = pointers_[slot];
     p.position = e.position;
     switch (e.phase) {

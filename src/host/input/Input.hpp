@@ -40,6 +40,9 @@ class Input : public EngineModule {
 public:
     static constexpr int kOrder = -100;
     static constexpr std::size_t kKeyNameCapacity = 23;
+    // Pointers followed at once (ten fingers); a new pointer beyond them is ignored until one
+    // of them is gone.
+    static constexpr int kMaxPointers = 10;
 
     explicit Input(Engine& engine);
     int order() const override { return kOrder; }
@@ -90,6 +93,8 @@ private:
         bool up = false;
     };
 
+    // The slot of a pointer, taking a free one for a new pointer; kNoSlot when all are taken.
+    static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
     std::size_t PointerSlot(int id, glm::vec2 position);
     void ApplyPointer(const RawEvent& e);
     void ApplyKey(const RawEvent& e);
@@ -102,6 +107,7 @@ private:
     std::vector<glm::vec2> frameStart_;  // per pointer slot: where this frame's delta counts from
     std::vector<Touch> touches_;
     std::vector<KeyState> keys_;
+    bool tooManyPointersLogged_ = false;
 };
 
 }  // namespace host

@@ -1,5 +1,7 @@
 #include "host/platform/AtomicFile.hpp"
 
+#include "host/platform/FileReader.hpp"
+
 #include <fmt/format.h>
 
 #include <cerrno>
@@ -54,10 +56,8 @@ bool AtomicFile::Write(const std::filesystem::path& target, std::string_view byt
 }
 
 bool AtomicFile::Read(const std::filesystem::path& file, std::string& bytes) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    std::string error;
+    return FileReader::Read(file, bytes, error);
 }
 
 }  // namespace host

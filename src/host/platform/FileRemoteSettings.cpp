@@ -1,7 +1,7 @@
 #include "host/platform/FileRemoteSettings.hpp"
 
 #include "host/core/Log.hpp"
-#include "host/platform/AtomicFile.hpp"
+#include "host/platform/FileReader.hpp"
 
 #include <system_error>
 
@@ -15,8 +15,13 @@ FileRemoteSettings::FileRemoteSettings(std::filesystem::path file, Log& log)
 void FileRemoteSettings::Refresh() {
     std::error_code ec;
     std::string text;
-    if (!std::filesystem::exists(file_, ec) || !AtomicFile::Read(file_, text)) {
+    if (!std::filesystem::exists(file_, ec)) {
         log().Info("RemoteSettings: no {}; keeping the current values", file_.string());
+        return;
+    }
+    std::string error;
+    if (!FileReader::Read(file_, text, error, kSizeLimit)) {
+        log().Warning("RemoteSettings: {}; keeping the current values", error);
         return;
     }
     Json::Value values;

@@ -10,6 +10,9 @@ namespace host {
 // leaves the current values (and sends no update).
 class FileRemoteSettings final : public RemoteSettings {
 public:
+    // Remote settings are a handful of values: a larger file is refused.
+    static constexpr std::size_t kSizeLimit = 1u << 20;
+
     FileRemoteSettings(std::filesystem::path file, Log& log);
     void Refresh() override;
 

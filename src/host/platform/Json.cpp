@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -43,14 +44,48 @@ std::optional<Int> AsInteger(const Json::Value& value) {
 
 }  // namespace
 
-bool Json::Parse(std::string_view text, Value& out, Log& log, std::string_view source) {
+int Json::NestingDepth(std::string_view text) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+bool Json::Parse(std::string_view text, Value& out, std::string& error) {
+    out = nullptr;
+    if (NestingDepth(text) > kMaxDepth) {
+        error = fmt::format("lists and objects are nested deeper than {} levels", kMaxDepth);
+        return false;
+    }
     try {
         out = Value::parse(text.begin(), text.end());
         return true;
     } catch (const Value::exception& e) {
-        log.Warning("{}: not valid JSON: {}", source, e.what());
+        // Among them "number overflow" for a number beyond the range of a double (1e999).
+        error = e.what();
     }
     out = nullptr;
+    return false;
+}
+
+bool Json::Parse(std::string_view text, Value& out, Log& log, std::string_view source) {
+    std::string error;
+    if (Parse(text, out, error)) return true;
+    log.Warning("{}: not valid JSON: {}", source, error);
     return false;
 }
 

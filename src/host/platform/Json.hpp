@@ -16,8 +16,17 @@ class Json {
 public:
     using Value = nlohmann::ordered_json;
 
+    // Deepest nesting of lists and objects any reader accepts: the game's own files stay far
+    // below it, and the code that walks a document may recurse once per level.
+    static constexpr int kMaxDepth = 64;
+
     // Parses text into out. On failure logs "<source>: <reason>", sets out to null and returns false.
     static bool Parse(std::string_view text, Value& out, Log& log, std::string_view source);
+    // The same without a log: on failure the reason is in error (numbers too large for a
+    // double, nesting deeper than kMaxDepth and bad text are all failures).
+    static bool Parse(std::string_view text, Value& out, std::string& error);
+    // The deepest nesting of [ and { in JSON text (brackets inside strings do not count).
+    static int NestingDepth(std::string_view text);
     // Compact text; invalid UTF-8 in strings is replaced rather than thrown about.
     static std::string Dump(const Value& value, int indent = -1);
 

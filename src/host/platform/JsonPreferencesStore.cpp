@@ -3,6 +3,7 @@
 #include "host/core/Log.hpp"
 #include "host/platform/AtomicFile.hpp"
 #include "host/platform/CorruptFile.hpp"
+#include "host/platform/FileReader.hpp"
 #include "host/platform/Json.hpp"
 
 #include <system_error>
@@ -18,10 +19,14 @@ JsonPreferencesStore::JsonPreferencesStore(std::filesystem::path file, const Clo
 void JsonPreferencesStore::Load(const Clock& clock) {
     std::error_code ec;
     if (!std::filesystem::exists(file_, ec)) return;
-    std::string text;
+    std::string text, error;
     Json::Value root;
-    bool readable = AtomicFile::Read(file_, text);
-    if (readable && Json::Parse(text, root, *log_, file_.string()) && root.is_object()) {
+    if (!FileReader::Read(file_, text, error, kSizeLimit)) {
+        log_->Warning("Preferences: {}; starting empty and leaving the file as it is", error);
+        keepOffFile_ = true;
+        return;
+    }
+    if (Json::Parse(text, root, *log_, file_.string()) && root.is_object()) {
         for (const auto& [key, value] : root.items()) {
             if (value.is_string()) {
                 values_[key] = value.get<std::string>();
@@ -31,14 +36,13 @@ void JsonPreferencesStore::Load(const Clock& clock) {
         }
         return;
     }
-    std::string error;
     std::filesystem::path aside = CorruptFile::MoveAside(file_, clock, error);
     if (aside.empty()) {
         log_->Error("{}: unusable preferences ({}); could not move them aside: {}", file_.string(),
-                   readable ? "not a JSON object" : "unreadable", error);
+                   "not a JSON object", error);
     } else {
         log_->Info("{}: unusable preferences ({}); moved them aside to {} and started empty", file_.string(),
-                   readable ? "not a JSON object" : "unreadable", aside.string());
+                   "not a JSON object", aside.string());
         if (afterWrite_) {
             afterWrite_(aside);
             afterWrite_(file_);
@@ -67,6 +71,10 @@ void JsonPreferencesStore::DeleteKey(std::string_view key) {
 
 bool JsonPreferencesStore::Flush() {
     if (!dirty_) return true;
+    if (keepOffFile_) {
+        log_->Warning("Preferences: not writing {}: it could not be read at start, so it is left alone", file_.string());
+        return false;
+    }
     Json::Value root = Json::Value::object();
     for (const auto& [key, value] : values_) root[key] = value;
     std::error_code ec;

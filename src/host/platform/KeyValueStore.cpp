@@ -15,6 +15,12 @@ const char* KeyValueStore::TypeName(Type type) {
     return "unknown";
 }
 
+void KeyValueStore::ReportProblem(std::string message) {
+    log_->Error("KeyValueStore: {}", message);
+    problem_ = std::move(message);
+    ++problemCount_;
+}
+
 void KeyValueStore::LogTypeMismatch(std::string_view key, Type stored, Type asked) const {
     log_->Info("KeyValueStore: key \"{}\" holds {}, not {}; using the default", key, TypeName(stored),
                TypeName(asked));

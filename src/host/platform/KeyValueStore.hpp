@@ -44,12 +44,22 @@ public:
     static const char* TypeName(Type type);
     static Type TypeOf(const Value& value) { return static_cast<Type>(value.index()); }
 
+    // The last trouble the player should hear about (progress not being kept, a save found
+    // empty), in plain words naming the file; empty while there is none. problemCount() goes
+    // up with every new one, so a watcher can tell a new problem from the one it showed.
+    const std::string& problem() const { return problem_; }
+    int problemCount() const { return problemCount_; }
+
 protected:
     Log& log() const { return *log_; }
+    // Logs the message and makes it the current problem.
+    void ReportProblem(std::string message);
 
 private:
     void LogTypeMismatch(std::string_view key, Type stored, Type asked) const;
     Log* log_;
+    std::string problem_;
+    int problemCount_ = 0;
 };
 
 template <class T>

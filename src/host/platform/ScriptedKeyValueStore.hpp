@@ -22,6 +22,8 @@ public:
 
     // While set, Write, Delete and DeleteAll change nothing, log and return false.
     bool failWrites = false;
+    // Reports a problem as the real store does when it cannot use its file.
+    void InjectProblem(std::string message) { ReportProblem(std::move(message)); }
     std::vector<ScriptedCall> calls;
     std::map<std::string, Value, std::less<>> values;
 

@@ -1,11 +1,13 @@
 #include "host/platform/TermTable.hpp"
 
 #include "host/core/Log.hpp"
-#include "host/platform/AtomicFile.hpp"
+#include "host/core/PrintableText.hpp"
+#include "host/platform/FileReader.hpp"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
 #include <system_error>
 
 namespace host {
@@ -119,12 +121,58 @@ void TermTable::LoadFolder(const std::filesystem::path& folder, Log& log) {
     }
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
-        std::string text;
-        if (AtomicFile::Read(file, text)) {
+        std::string text, error;
+        if (FileReader::Read(file, text, error, kSizeLimit)) {
             Parse(text, file.string(), log);
         } else {
-            log.Warning("{}: cannot be read", file.string());
+            log.Warning("{}; table ignored", error);
         }
+    }
+}
+
+void TermTable::Check(std::string_view text, const std::string& source, std::vector<std::string>& problems,
+                      std::map<std::string, std::string>& seen) {
+    if (std::size_t bad = 0; !IsUtf8(text, &bad)) {
+        auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(bad), '\n');
+        problems.push_back(fmt::format("{}: line {}: not UTF-8 text (byte {})", source, line,
+                                       PrintableText(text.substr(bad, 1))));
+        return;
+    }
+    std::vector<Record> records;
+    std::string error;
+    if (!SplitCsv(text, records, error)) {
+        problems.push_back(fmt::format("{}: {}", source, error));
+        return;
+    }
+    if (records.empty() || records[0].fields.empty() || records[0].fields[0] != "Term") {
+        problems.push_back(fmt::format("{}: line 1: the header must start with \"Term\" followed by language codes",
+                                       source));
+        return;
+    }
+    const std::vector<std::string>& header = records[0].fields;
+    if (header.size() < 2) problems.push_back(fmt::format("{}: line 1: the header names no language", source));
+    std::set<std::string, std::less<>> languages;
+    for (std::size_t c = 1; c < header.size(); ++c) {
+        if (header[c].empty())
+            problems.push_back(fmt::format("{}: line 1: column {} has no language code", source, c + 1));
+        else if (!languages.insert(header[c]).second)
+            problems.push_back(fmt::format("{}: line 1: language \"{}\" has two columns", source, header[c]));
+    }
+    for (std::size_t r = 1; r < records.size(); ++r) {
+        const Record& row = records[r];
+        const std::string& term = row.fields[0];
+        if (term.empty()) {
+            problems.push_back(fmt::format("{}: line {}: empty term", source, row.line));
+            continue;
+        }
+        if (row.fields.size() != header.size())
+            problems.push_back(fmt::format("{}: line {}: term \"{}\" has {} fields, the header has {}", source,
+                                           row.line, PrintableText(term), row.fields.size(), header.size()));
+        const std::string here = fmt::format("{}: line {}", source, row.line);
+        auto [earlier, added] = seen.try_emplace(term, here);
+        if (!added)
+            problems.push_back(fmt::format("{}: term \"{}\" is defined again (first at {})", here,
+                                           PrintableText(term), earlier->second));
     }
 }
 

@@ -19,6 +19,9 @@ class Log;
 // doubled quotes (""). Problems are logged with the file and line; good rows are kept.
 class TermTable {
 public:
+    // A table file beyond this size is refused (the game's tables are a few kilobytes).
+    static constexpr std::size_t kSizeLimit = 4u << 20;
+
     // Adds the rows of one table; false when the text has no usable header.
     bool Parse(std::string_view text, std::string_view source, Log& log);
     // Adds every *.csv file of a folder, in name order.
@@ -42,6 +45,13 @@ public:
     };
     // Splits CSV text into records; false with the reason and line in error on bad quoting.
     static bool SplitCsv(std::string_view text, std::vector<Record>& records, std::string& error);
+
+    // Every problem of one table's text, one line each starting with "<source>: line N: ": the
+    // encoding (UTF-8), the quoting, the header ("Term" and distinct language codes), rows with
+    // another number of fields than the header, empty and repeated terms. `seen` carries the
+    // terms of tables checked before (term -> "<source>: line N") to find repeats across them.
+    static void Check(std::string_view text, const std::string& source, std::vector<std::string>& problems,
+                      std::map<std::string, std::string>& seen);
 
 private:
     std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> terms_;

@@ -108,6 +108,22 @@ TEST_F(FrontEndTest, ABadInputFileStopsTheStartWithItsLine) {
     EXPECT_NE(error.find("bad.txt:2: unknown action 'tap'"), std::string::npos) << error;
 }
 
+TEST_F(FrontEndTest, ASecondGameOnTheSameDataFolderDoesNotStart) {
+    app::FrontEndOptions options;
+    options.headless = true;
+    options.frames = 2;
+    options.dataDir = (folder / "data").string();
+    app::FrontEnd first(options);
+    std::string error;
+    ASSERT_TRUE(first.Start(error)) << error;
+
+    app::FrontEnd second(options);
+    EXPECT_FALSE(second.Start(error));
+    EXPECT_NE(error.find("another copy of the game is already running on the data folder " + options.dataDir),
+              std::string::npos)
+        << error;
+}
+
 TEST_F(FrontEndTest, ThePageHiddenShownAndClosedReachTheGameOnceEach) {
     app::FrontEndOptions options;
     options.headless = true;

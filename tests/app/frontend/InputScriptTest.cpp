@@ -1,5 +1,7 @@
 #include "app/frontend/InputScript.hpp"
 
+#include "host/platform/TempFolder.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -78,8 +80,21 @@ TEST(InputScriptTest, ErrorsNameTheFileAndLine) {
         {"# ok\n3 move 0 10\n", "in.txt:2: 'move' takes a pointer id and x y"},
         {"3 up 0 10 20 30\n", "in.txt:1: 'up' takes a pointer id"},
         {"3 down -1 10 20\n", "in.txt:1: the pointer id '-1'"},
-        {"3 down 0 1O 20\n", "in.txt:1: x '1O' is not a number"},
-        {"3 down 0 10 y\n", "in.txt:1: y 'y' is not a number"},
+        {"3 down 0 1O 20\n", "in.txt:1: x '1O' is not a finite number"},
+        {"3 down 0 10 y\n", "in.txt:1: y 'y' is not a finite number"},
+        {"3 down 0 nan 20\n", "in.txt:1: x 'nan' is not a finite number"},
+        {"3 move 0 10 -inf\n", "in.txt:1: y '-inf' is not a finite number"},
+        {"3 down 0 1e39 20\n", "in.txt:1: x '1e39' is not a finite number"},
+        {"2147483647 key Escape\n", "in.txt:1: the frame '2147483647' is not a whole number from 0 to 10000000"},
+        {"10000001 down 0 1 1\n", "in.txt:1: the frame '10000001'"},
+        {"99999999999 down 0 1 1\n", "in.txt:1: the frame '99999999999'"},
+        {"3 down 10 1 1\n", "in.txt:1: the pointer id '10' is not a whole number from 0 to 9"},
+        {"3 down 4000 1 1\n", "in.txt:1: the pointer id '4000'"},
+        // Bytes from a binary file come back escaped, never raw.
+        {"3 d\x01\x1b[2J 0 1 1\n", "in.txt:1: unknown action 'd\\x01\\x1B[2J'"},
+        {"3 key Esc\x7f\xff\n", "in.txt:1: the key name 'Esc\\x7F\\xFF' is not a word"},
+        {"3 key ABCDEFGHIJKLMNOPQRSTUVWX\n", "in.txt:1: the key name 'ABCDEFGHIJKLMNOPQRSTUVWX' is not a word of at "
+                                          "most 23"},
         {"1 key\n", "in.txt:1: 'key' takes one key name"},
         {"1 keyup Escape Back\n", "in.txt:1: 'keyup' takes one key name"},
     };
@@ -97,6 +112,25 @@ TEST(InputScriptTest, AMissingFileIsAnErrorNamingIt) {
     std::string error;
     EXPECT_FALSE(app::InputScript::Load("/nonexistent/moves.txt", script, error));
     EXPECT_NE(error.find("/nonexistent/moves.txt"), std::string::npos);
+}
+
+TEST(InputScriptTest, AFolderOrAnOversizedFileIsAnErrorNamingIt) {
+    test::TempFolder folder;
+    std::filesystem::create_directories(folder / "moves.txt");
+    std::string huge(app::InputScript::kSizeLimit + 1, '\n');
+    test::TempFolder::WriteFile(folder / "huge.txt", huge);
+    struct Case {
+        std::filesystem::path file;
+        const char* error;
+    };
+    for (const Case& c : {Case{folder / "moves.txt", "is a folder, not a file"},
+                          Case{folder / "huge.txt", "more than the 16777216 bytes allowed"}}) {
+        app::InputScript script;
+        std::string error;
+        EXPECT_FALSE(app::InputScript::Load(c.file.string(), script, error));
+        EXPECT_EQ(error.rfind("input file " + c.file.string() + ": ", 0), 0u) << error;
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/render/DrawTarget.hpp"
 #include "app/render/GlyphAtlas.hpp"
 #include "app/render/Renderer.hpp"
+#include "app/render/TextLimit.hpp"
 #include "host/render/RenderSettings.hpp"
 #include "host/ui/Image.hpp"
 #include "host/ui/ScrollRect.hpp"
@@ -167,6 +168,41 @@ TEST_F(CanvasPainterTest, TextDrawsInsideItsRectangleAndBestFitShrinksIt) {
     EXPECT_EQ(redPixels(0, 10), 0);
     EXPECT_EQ(redPixels(90, 100), 0);
     EXPECT_GT(redPixels(10, 90), 20);
+}
+
+// A text of megabytes (a broken translation) is drawn as its first TextLimit::kMaxBytes with
+// "..." after them, logged once, and laid out with the same line breaks as before.
+TEST_F(CanvasPainterTest, AHugeTextIsDrawnCutWithAnEllipsisAndLoggedOnce) {
+    host::RectTransform& box = world.MakeRect("Label", *canvas, {0, 0}, {0, 0}, {50, 50}, {90, 90}, false);
+    auto& text = box.gameObject().AddComponent<host::Text>();
+    text.color = {1, 0, 0, 1};
+    text.FontSize = 8;
+    text.Align = host::Text::Alignment::UpperLeft;
+    std::string huge;
+    while (huge.size() < (4u << 20)) huge += "LONG WORDS WRAP ";
+    auto pixels = [&] {
+        std::vector<SDL_Color> all;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) all.push_back(target->ReadPixel(x, y));
+        return all;
+    };
+    auto same = [](const std::vector<SDL_Color>& a, const std::vector<SDL_Color>& b) {
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i].r != b[i].r || a[i].g != b[i].g || a[i].b != b[i].b) return false;
+        return true;
+    };
+
+    text.SetText(huge.substr(0, app::TextLimit::kMaxBytes) + "...");
+    Draw();
+    const std::vector<SDL_Color> expected = pixels();
+    text.SetText(huge);
+    Draw();
+    Draw();
+    EXPECT_TRUE(same(pixels(), expected));
+    int cutLines = 0;
+    for (const std::string& line : world.engine.log().Lines())
+        if (line.rfind("Text: a text of 4194304 bytes is drawn cut to its first 2048", 0) == 0) ++cutLines;
+    EXPECT_EQ(cutLines, 1);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using host::Input;
@@ -142,6 +144,43 @@ TEST(Input, BadEventsAreLoggedAndIgnored) {
     EXPECT_TRUE(world.engine.log().Contains("AKeyNameFarTooLongToBeReal"));
     EXPECT_FALSE(in.GetMouseButtonUp(0));
     EXPECT_EQ(in.mousePosition(), glm::vec2(3, 3));
+}
+
+TEST(Input, AtMostTenPointersAreFollowedAtOnce) {
+    test::TestWorld world;
+    Input& in = world.engine.Get<Input>();
+    // Thousands of fingers down at once: the first ten are followed, the rest ignored.
+    for (int id = 1; id <= 5000; ++id) in.PushPointer(id, PointerPhase::Down, {float(id), 1});
+    world.Step();
+    EXPECT_EQ(in.pointers().size(), static_cast<std::size_t>(Input::kMaxPointers));
+    EXPECT_EQ(in.touchCount(), Input::kMaxPointers);
+    EXPECT_TRUE(in.GetPointerHeld(10));
+    EXPECT_FALSE(in.GetPointerHeld(11));
+    int logged = 0;
+    for (const std::string& line : world.engine.log().Lines())
+        if (line.find("more than 10 pointers at once") != std::string::npos) ++logged;
+    EXPECT_EQ(logged, 1);
+
+    // Once one is gone, a new finger takes its place.
+    in.PushPointer(3, PointerPhase::Up, {3, 1});
+    world.Step();
+    world.Step();
+    in.PushPointer(6000, PointerPhase::Down, {60, 1});
+    world.Step();
+    EXPECT_TRUE(in.GetPointerHeld(6000));
+}
+
+TEST(Input, PositionsThatAreNotFiniteAreIgnored) {
+    test::TestWorld world;
+    Input& in = world.engine.Get<Input>();
+    in.PushPointer(0, PointerPhase::Move, {5, 5});
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    for (glm::vec2 bad : {glm::vec2(nan, 1), glm::vec2(1, inf), glm::vec2(-inf, nan)})
+        in.PushPointer(0, PointerPhase::Down, bad);
+    world.Step();
+    EXPECT_FALSE(in.GetMouseButtonDown(0));
+    EXPECT_EQ(in.mousePosition(), glm::vec2(5, 5));
+    EXPECT_TRUE(world.engine.log().Contains("pointer 0 has no finite position"));
 }
 
 }  // namespace

@@ -158,6 +158,29 @@ TEST(Platform, LocalServicesKeepTheirFilesInTheDataFolder) {
     EXPECT_EQ(platform.localization().CurrentLanguage(), "en");
 }
 
+// Folders where the services expect files: each is reported with its name, nothing aborts,
+// and the preferences never replace what they could not read.
+TEST(Platform, FoldersWhereFilesAreExpectedAreReportedAndLeftAlone) {
+    test::TempFolder folder;
+    const std::filesystem::path data = folder / "data", locale = folder / "locale";
+    for (const char* name : {Platform::kPreferencesFile, Platform::kRemoteSettingsFile})
+        std::filesystem::create_directories(data / name);
+    std::filesystem::create_directories(locale / "game.csv");
+    test::TempFolder::WriteFile(locale / "extra.csv", "Term,en\nHELLO,HELLO THERE\n");
+
+    test::TestWorld world;
+    Platform& platform = world.engine.Get<Platform>();
+    platform.UseLocalServices({data, locale, "1.0", "C"});
+    for (const std::filesystem::path& file :
+         {data / Platform::kPreferencesFile, data / Platform::kRemoteSettingsFile, locale / "game.csv"})
+        EXPECT_TRUE(world.engine.log().Contains(file.string() + ": is a folder, not a file")) << file;
+    EXPECT_EQ(platform.localization().Translate("HELLO"), "HELLO THERE");  // the readable table still counts
+
+    platform.preferences().SetString("PresentTimer", "1");
+    EXPECT_FALSE(platform.preferences().Flush());
+    EXPECT_TRUE(std::filesystem::is_directory(data / Platform::kPreferencesFile));
+}
+
 TEST(MainThreadQueue, RunsInPostingOrderAndLeavesLatePostsForTheNextFrame) {
     host::MainThreadQueue queue;
     std::vector<int> ran;

@@ -1,5 +1,6 @@
 #include "host/platform/SqliteKeyValueStore.hpp"
 
+#include "FaultVfs.hpp"
 #include "TempFolder.hpp"
 #include "host/core/Log.hpp"
 #include "host/platform/DateService.hpp"
@@ -9,6 +10,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <csignal>
 #include <functional>
 #include <limits>
@@ -152,36 +154,127 @@ TEST_F(SqliteKeyValueStoreTest, CompletedSaveSurvivesKill) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
-TEST_F(SqliteKeyValueStoreTest, UnusableFileIsMovedAsideAndAFreshStoreUsed) {
+TEST_F(SqliteKeyValueStoreTest, CorruptFileIsMovedAsideAndAFreshStoreUsed) {
+    const std::string garbage(4096, 'x');
+    test::TempFolder::WriteFile(file(), garbage);
+
+    SqliteKeyValueStore store(file(), clock, log);
+    const std::filesystem::path aside = folder / "store.db.corrupt-20261222-235959";
+    ASSERT_TRUE(std::filesystem::exists(aside));
+    EXPECT_EQ(test::TempFolder::ReadFile(aside), garbage);
+    EXPECT_TRUE(log.Contains("moved it aside to " + aside.string()));
+    EXPECT_EQ(store.problem(), file().string() + " was damaged; it was kept as " + aside.string() +
+                                   " and the game starts a fresh record");
+    EXPECT_FALSE(store.memoryOnly());
+    EXPECT_TRUE(store.Save("Money", std::int32_t{3}));
+    EXPECT_EQ(store.Load<std::int32_t>("Money", 0), 3);
+}
+
+// Every way of failing that is not corruption: the file stays exactly as it was, the game
+// goes on in memory (with what could still be read of the file), and the player is told.
+TEST_F(SqliteKeyValueStoreTest, FailuresThatAreNotCorruptionLeaveTheFileAndRunInMemory) {
     struct Case {
         const char* name;
-        bool directory;
+        test::FaultVfs::Faults faults;
+        bool folderInPlace;
+        const char* reason;
+        bool valuesStillRead;
     };
-    for (Case c : {Case{"garbage file", false}, Case{"directory in its place", true}}) {
+    const Case cases[] = {
+        {"no permission", {SQLITE_CANTOPEN, EACCES}, false, "permission denied: this user may not read or write it",
+         false},
+        {"read-only file", {0, 0, true}, false, "the file is read-only", true},
+        {"disk error", {0, EIO, false, 0, SQLITE_IOERR_READ}, false, "the disk reported an error (Input/output error)",
+         false},
+        {"folder in its place", {}, true, "a folder is in its place", false},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        test::FaultVfs::Reset();
         std::filesystem::remove_all(folder.path());
         std::filesystem::create_directories(folder.path());
-        const std::string garbage(4096, 'x');
-        if (c.directory) {
+        if (c.folderInPlace) {
             std::filesystem::create_directories(file() / "inside");
         } else {
-            test::TempFolder::WriteFile(file(), garbage);
+            SqliteKeyValueStore healthy(file(), clock, log);
+            ASSERT_TRUE(healthy.Save("Money", std::int32_t{500}));
         }
+        const std::string before = c.folderInPlace ? "" : test::TempFolder::ReadFile(file());
         log.Clear();
 
-        SqliteKeyValueStore store(file(), clock, log);
-        const std::filesystem::path aside = folder / "store.db.corrupt-20261222-235959";
-        ASSERT_TRUE(std::filesystem::exists(aside));
-        if (c.directory) {
-            EXPECT_TRUE(std::filesystem::exists(aside / "inside"));
+        test::FaultVfs::faults() = c.faults;
+        SqliteKeyValueStore store(file(), clock, log, {}, test::FaultVfs::kName);
+        EXPECT_TRUE(store.memoryOnly());
+        const std::string expected =
+            "Progress is not being saved: " + file().string() + " cannot be used (" + c.reason + ")";
+        EXPECT_EQ(store.problem(), expected);
+        EXPECT_EQ(store.problemCount(), 1);
+        EXPECT_TRUE(log.Contains(expected));
+        EXPECT_EQ(store.Load<std::int32_t>("Money", -1), c.valuesStillRead ? 500 : -1);
+        EXPECT_TRUE(store.Save("Money", std::int32_t{900}));
+        EXPECT_EQ(store.Load<std::int32_t>("Money", -1), 900);
+
+        test::FaultVfs::Reset();
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
+        if (c.folderInPlace) {
+            EXPECT_TRUE(std::filesystem::is_directory(file() / "inside"));
         } else {
-            EXPECT_EQ(test::TempFolder::ReadFile(aside), garbage);
+            EXPECT_EQ(test::TempFolder::ReadFile(file()), before);
+            SqliteKeyValueStore again(file(), clock, log);
+            EXPECT_EQ(again.Load<std::int32_t>("Money", -1), 500);
         }
-        EXPECT_TRUE(log.Contains("moved it aside to " + aside.string()));
-        EXPECT_FALSE(store.memoryOnly());
-        EXPECT_TRUE(store.Save("Money", std::int32_t{3}));
-        EXPECT_EQ(store.Load<std::int32_t>("Money", 0), 3);
     }
+}
+
+TEST_F(SqliteKeyValueStoreTest, AWriteThatFailsKeepsTheFileAndGoesOnInMemory) {
+    struct Case {
+        const char* name;
+        int writeError;
+        int systemError;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"disk full", SQLITE_FULL, ENOSPC, "the disk is full"},
+                          Case{"disk error", SQLITE_IOERR_WRITE, EIO, "the disk reported an error"}}) {
+        SCOPED_TRACE(c.name);
+        test::FaultVfs::Reset();
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder.path());
+        {
+            SqliteKeyValueStore store(file(), clock, log, {}, test::FaultVfs::kName);
+            ASSERT_TRUE(store.Save("Money", std::int32_t{500}));
+            ASSERT_TRUE(store.Save("Coins", std::int32_t{7}));
+            EXPECT_EQ(store.problemCount(), 0);
+
+            test::FaultVfs::faults().writeError = c.writeError;
+            test::FaultVfs::faults().systemError = c.systemError;
+            EXPECT_TRUE(store.Save("Money", std::int32_t{700}));
+            EXPECT_TRUE(store.memoryOnly());
+            EXPECT_NE(store.problem().find(file().string() + " cannot be used (" + c.reason), std::string::npos)
+                << store.problem();
+            EXPECT_EQ(store.Load<std::int32_t>("Money", 0), 700);
+            EXPECT_EQ(store.Load<std::int32_t>("Coins", 0), 7);  // what the file held is still there
+            test::FaultVfs::Reset();
+        }
+        SqliteKeyValueStore again(file(), clock, log);
+        EXPECT_FALSE(again.memoryOnly());
+        EXPECT_EQ(again.Load<std::int32_t>("Money", 0), 500);
+        EXPECT_FALSE(std::filesystem::exists(folder / "store.db.corrupt-20261222-235959"));
+    }
+}
+
+TEST_F(SqliteKeyValueStoreTest, AStoreFoundEmptyIsReportedAndStartsFresh) {
+    test::TempFolder::WriteFile(file(), "");
+    SqliteKeyValueStore store(file(), clock, log);
+    EXPECT_FALSE(store.memoryOnly());
+    EXPECT_EQ(store.problem(), file().string() + " was empty (0 bytes): no saved progress could be read from it, so "
+                                                 "the game starts a fresh record");
+    EXPECT_TRUE(store.Save("Money", std::int32_t{3}));
+
+    // A healthy store reports nothing.
+    SqliteKeyValueStore reopened(file(), clock, log);
+    EXPECT_EQ(reopened.problemCount(), 0);
+    EXPECT_EQ(reopened.Load<std::int32_t>("Money", 0), 3);
 }
 
 TEST_F(SqliteKeyValueStoreTest, SecondCorruptionInTheSameSecondKeepsBothOldFiles) {

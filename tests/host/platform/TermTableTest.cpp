@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 using host::TermTable;
@@ -69,6 +71,44 @@ TEST(TermTable, RowProblemsAreLoggedWithFileAndLineAndGoodRowsKept) {
     EXPECT_FALSE(table.Parse("Word,en\nX,x\n", "other.csv", log));
     EXPECT_TRUE(log.Contains("other.csv: line 1: the header must start with \"Term\""));
     EXPECT_FALSE(table.HasTerm("X"));
+}
+
+// What --validate says about a term table: one line for each problem, with file and line.
+TEST(TermTable, CheckReportsEveryProblemWithFileAndLine) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> problems;
+    };
+    const Case cases[] = {
+        {"good", "Term,en,fr\nPAUSE,PAUSE,PAUSE\n\"A, B\",\"x \"\"y\"\"\",z\n", {}},
+        {"no header", "PAUSE,PAUSE\n", {"t.csv: line 1: the header must start with \"Term\" followed by language codes"}},
+        {"no language", "Term\nPAUSE\n", {"t.csv: line 1: the header names no language"}},
+        {"language twice and one empty", "Term,en,,en\n",
+         {"t.csv: line 1: column 3 has no language code", "t.csv: line 1: language \"en\" has two columns"}},
+        {"fields", "Term,en,fr\nA,1\nB,1,2,3\n",
+         {"t.csv: line 2: term \"A\" has 2 fields, the header has 3", "t.csv: line 3: term \"B\" has 4 fields, the header has 3"}},
+        {"repeated and empty terms", "Term,en\nA,1\n,2\nA,3\n",
+         {"t.csv: line 3: empty term", "t.csv: line 4: term \"A\" is defined again (first at t.csv: line 2)"}},
+        {"quoting", "Term,en\nA,\"open\n", {"t.csv: line 2: a quoted field is not closed"}},
+        {"encoding", "Term,en\nA,caf\xE9\n", {"t.csv: line 2: not UTF-8 text (byte \\xE9)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> problems;
+        std::map<std::string, std::string> seen;
+        TermTable::Check(c.text, "t.csv", problems, seen);
+        EXPECT_EQ(problems, c.problems);
+    }
+}
+
+TEST(TermTable, CheckFindsATermRepeatedInAnotherTable) {
+    std::vector<std::string> problems;
+    std::map<std::string, std::string> seen;
+    TermTable::Check("Term,en\nPAUSE,PAUSE\n", "game.csv", problems, seen);
+    TermTable::Check("Term,en\nCLOSE,CLOSE\nPAUSE,WAIT\n", "startup.csv", problems, seen);
+    EXPECT_EQ(problems, std::vector<std::string>{"startup.csv: line 3: term \"PAUSE\" is defined again (first at "
+                                                 "game.csv: line 2)"});
 }
 
 }  // namespace
