@@ -232,12 +232,10 @@ TEST(LocalRewardedAds, AWatchedVideoRewardsThenClosesAndAClosedOneOnlyCloses) {
     ads.AddClosedListener([&] { heard.push_back("close"); });
     ads.ShowRewardedVideo("Tripler");
     ads.VideoFinished(true);
-    EXPECT_TRUE(heard.empty());  // delivered with the next frame
-    ads.DeliverPending();
+    EXPECT_EQ(heard, (std::vector<std::string>{"reward Tripler", "close"}));  // at once
     ads.ShowRewardedVideo("Treasure");
     ads.VideoFinished(false);
     ads.VideoFinished(true);  // a second report of the same video is ignored
-    ads.DeliverPending();
     EXPECT_EQ(heard, (std::vector<std::string>{"reward Tripler", "close", "close"}));
 }
 

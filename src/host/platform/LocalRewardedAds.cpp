@@ -100,6 +100,9 @@ void LocalRewardedAds::VideoFinished(bool watchedToEnd) {
     playing_ = false;
     if (watchedToEnd) QueueRewarded(playingPlacement_);
     QueueClosed();
+    // The presenter reports from the frame's updates on the main thread, so the listeners
+    // hear of it at once, as the game's own panel saw it end.
+    DeliverPending();
 }
 
 }  // namespace host

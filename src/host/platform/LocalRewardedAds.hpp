@@ -11,7 +11,8 @@ class Log;
 
 // The desktop's own rewarded videos: a presenter of the game plays them (a short panel), and
 // a settings file stands in for the network's side: whether videos are to be had at all, and
-// how many each placement may show in one launch.
+// how many each placement may show in one launch. Its events are delivered as soon as the
+// presenter reports how a video ended.
 //
 // The settings file is a JSON object: {"VideoAvailable": true, "PlacementCaps": {"Treasure": 5}}.
 // A placement without a cap is never capped. A missing or bad file is logged with the file and
