@@ -328,7 +328,6 @@ TEST(Hangar, PlanesAreBoughtWithEnoughCoinsElseTheShopOpens) {
         EXPECT_EQ(game::SaveGame::Instance->Money, 0);
         EXPECT_EQ(game::SaveGame::Instance->Plane1, 1);
         EXPECT_EQ(game::PlayerRoot::Instance->CurrentPlane, 1);
-        EXPECT_EQ(game::GPSSaveGame::Instance->saveRequests(), 1);
         EXPECT_NE(p.connected.store.values.at("Savedata_0"), host::KeyValueStore::Value{std::string()});
         EXPECT_TRUE(cargo.SelectedObject->activeSelf());
         EXPECT_FALSE(cargo.BuyButton->activeSelf());

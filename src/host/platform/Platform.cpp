@@ -4,6 +4,7 @@
 #include "host/platform/FileAnalytics.hpp"
 #include "host/platform/FileImageCache.hpp"
 #include "host/platform/FileRemoteSettings.hpp"
+#include "host/platform/FolderSavedGames.hpp"
 #include "host/platform/JsonPreferencesStore.hpp"
 #include "host/platform/LocalAppServices.hpp"
 #include "host/platform/LocalRewardedAds.hpp"
@@ -13,8 +14,13 @@
 #include "host/platform/ScriptedKeyValueStore.hpp"
 #include "host/platform/ScriptedPreferencesStore.hpp"
 #include "host/platform/ScriptedRemoteSettings.hpp"
+#include "host/platform/ScriptedSavedGames.hpp"
 #include "host/platform/SqliteKeyValueStore.hpp"
 #include "host/platform/TableLocalization.hpp"
+#include "host/platform/UnavailableWebRequests.hpp"
+#if SKYRUSH_HAS_CURL
+#include "host/platform/CurlWebRequests.hpp"
+#endif
 
 namespace host {
 
@@ -33,6 +39,7 @@ void Platform::UseClock(const Clock& clock) {
 void Platform::UseScriptedServices() {
     Log& log = engine_->log();
     remoteSettings_ = std::make_unique<ScriptedRemoteSettings>(log);
+    web_ = std::make_unique<UnavailableWebRequests>();
     analytics_ = std::make_unique<ScriptedAnalytics>();
     // The desktop's own provider, all in memory: videos play on the game's panel when the
     // scene has one, with no caps. A test may install a ScriptedRewardedAds instead.
@@ -44,6 +51,7 @@ void Platform::UseScriptedServices() {
     imageCache_ = std::make_unique<ScriptedImageCache>();
     localization_.reset();
     store_ = std::make_unique<ScriptedKeyValueStore>(log);
+    savedGames_ = std::make_unique<ScriptedSavedGames>(mainThread_);
     UseClock(scriptedClock_);
     terms_ = TermTable();
     terms_.LoadFolder(LocalOptions().localeFolder, log);
@@ -70,6 +78,20 @@ void Platform::UseLocalServices(const LocalOptions& options) {
     LocalRewardedAds::Settings adsSettings;
     LocalRewardedAds::ReadSettings(options.adsSettings, adsSettings, log);
     ads_ = std::make_unique<LocalRewardedAds>(std::move(adsSettings), log);
+#if SKYRUSH_HAS_CURL
+    web_ = std::make_unique<CurlWebRequests>(mainThread_);
+#else
+    web_ = std::make_unique<UnavailableWebRequests>();
+#endif
+    std::filesystem::path cloud = options.cloudFolder;
+    if (cloud.empty()) cloud = preferences_->GetString(kCloudFolderPreference);
+    if (!cloud.empty() && cloud.is_relative()) cloud = folder / cloud;
+    if (cloud.empty()) {
+        cloud = folder / kCloudFolder;
+        DataFolder::Ensure(cloud, log);
+    }
+    log.Info("Platform: saved games in {}", cloud.string());
+    savedGames_ = std::make_unique<FolderSavedGames>(cloud, mainThread_);
     terms_ = TermTable();
     terms_.LoadFolder(options.localeFolder, log);
     systemLocale_ = options.systemLocale.empty() ? TableLocalization::SystemLocale() : options.systemLocale;

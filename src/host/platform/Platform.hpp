@@ -11,9 +11,11 @@
 #include "host/platform/PreferencesStore.hpp"
 #include "host/platform/RemoteSettings.hpp"
 #include "host/platform/RewardedAds.hpp"
+#include "host/platform/SavedGames.hpp"
 #include "host/platform/ScriptedClock.hpp"
 #include "host/platform/SystemClock.hpp"
 #include "host/platform/TermTable.hpp"
+#include "host/platform/WebRequests.hpp"
 
 #include <filesystem>
 #include <memory>
@@ -36,6 +38,11 @@ public:
         std::string version = "1.0";
         std::string systemLocale;  // empty: TableLocalization::SystemLocale()
         DurableWrite afterDurableWrite;  // told of each completed change of the saves (see DurableWrite)
+        // Where the saved games are kept. Empty: the preference kCloudFolderPreference when
+        // set (a relative one lies inside the data folder), else kCloudFolder in the data
+        // folder, created when missing. A chosen folder is never created: while it is missing
+        // the saved games say so.
+        std::filesystem::path cloudFolder;
         // The desktop's rewarded-video settings (see LocalRewardedAds).
         std::filesystem::path adsSettings = std::filesystem::path(SKYRUSH_SOURCE_DIR) / "content" / "ads.json";
         // Empty: remote-settings.json in the data folder.
@@ -47,6 +54,8 @@ public:
     static constexpr const char* kImageFolder = "images";
     static constexpr const char* kAnalyticsFile = "analytics.jsonl";
     static constexpr const char* kRemoteSettingsFile = "remote-settings.json";
+    static constexpr const char* kCloudFolder = "cloud";
+    static constexpr const char* kCloudFolderPreference = "CloudFolder";
 
     explicit Platform(Engine& engine);
     ~Platform() override;
@@ -63,6 +72,10 @@ public:
     Analytics& analytics() { return *analytics_; }
     RemoteSettings& remoteSettings() { return *remoteSettings_; }
     RewardedAds& ads() { return *ads_; }
+    // HTTP: libcurl in the local services of the desktop build; the scripted services and
+    // the browser build have none (every request fails, nothing is reachable).
+    WebRequests& web() { return *web_; }
+    SavedGames& savedGames() { return *savedGames_; }
     MainThreadQueue& mainThread() { return mainThread_; }
     // The clock the scripted services run on (tests move it).
     ScriptedClock& scriptedClock() { return scriptedClock_; }
@@ -88,6 +101,8 @@ private:
     void Replace(std::unique_ptr<Analytics> service) { analytics_ = std::move(service); }
     void Replace(std::unique_ptr<RemoteSettings> service) { remoteSettings_ = std::move(service); }
     void Replace(std::unique_ptr<RewardedAds> service) { ads_ = std::move(service); }
+    void Replace(std::unique_ptr<WebRequests> service) { web_ = std::move(service); }
+    void Replace(std::unique_ptr<SavedGames> service) { savedGames_ = std::move(service); }
     void UseClock(const Clock& clock);
     void RebuildLocalization();
 
@@ -109,6 +124,8 @@ private:
     std::unique_ptr<Analytics> analytics_;
     std::unique_ptr<RemoteSettings> remoteSettings_;
     std::unique_ptr<RewardedAds> ads_;
+    std::unique_ptr<WebRequests> web_;  // posts to mainThread_
+    std::unique_ptr<SavedGames> savedGames_;
 };
 
 }  // namespace host
