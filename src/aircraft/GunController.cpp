@@ -134,6 +134,13 @@ void GunController::FromJson(const host::Json::Value& data) {
     }
 }
 
+void GunController::StoreAll() const {
+    for (const Track& t : kTracks) {
+        GameDataController::Save<std::int32_t>(this->*t.level, t.levelKey);
+        GameDataController::Save<float>(this->*t.value, t.valueKey);
+    }
+}
+
 HOST_REGISTER_COMPONENT(GunController);
 
 }  // namespace game

@@ -74,6 +74,8 @@ public:
     host::Json::Value ToJson() const;
     // Merges a cloud copy: every level and value keeps the larger; nothing is stored.
     void FromJson(const host::Json::Value& data);
+    // Stores the level and value keys of every track (after a merge, so it outlives the launch).
+    void StoreAll() const;
 
     // What the tracks do in play.
     float BasicGunPower() const { return DefaultGunF * 0.01f + 0.5f; }

@@ -17,6 +17,7 @@
 #include "host/render/Screen.hpp"
 #include "levels/LevelLoader.hpp"
 #include "persistence/GameDataController.hpp"
+#include "persistence/GPSSaveGame.hpp"
 #include "persistence/SaveGame.hpp"
 #include "pickups/CollectableCoin.hpp"
 #include "pickups/EndlessColorChanger.hpp"
@@ -354,6 +355,7 @@ void WaveController::CompleteBossLevel() {
     if (UIController::Instance) UIController::Instance->LevelCompleted();
     if (save) save->SaveStats();
     CurrentWaveCounter = 0;
+    if (GPSSaveGame::Instance) GPSSaveGame::Instance->SaveNow();
 }
 
 void WaveController::LevelPassed() {
@@ -364,6 +366,7 @@ void WaveController::LevelPassed() {
     ResetShownWaves();
     Play(WaveAudio);
     if (storage_) storage_->SaveLevel();
+    if (GPSSaveGame::Instance) GPSSaveGame::Instance->SaveNow();
     running_ = false;
 }
 

@@ -41,7 +41,12 @@ void LevelStorage::LevelDetails::FromJson(const host::Json::Value& json) {
     BrakedItems = std::max(BrakedItems, MemberOr(json, "PC", 0));
     EnemyKillCount = std::max(EnemyKillCount, MemberOr(json, "DC", 0));
     ComboScore = std::max(ComboScore, MemberOr(json, "CC", 0));
-    HitCounter = std::min(HitCounter, MemberOr(json, "HC", 99));
+    // A hit count that is not a whole number of zero or more would fake a better run.
+    const host::Json::Value* hits = host::Json::Member(json, "HC");
+    if (hits && hits->is_number_integer()) {
+        const std::optional<std::int32_t> n = host::Json::AsInt32(*hits);
+        if (n && *n >= 0) HitCounter = std::min(HitCounter, *n);
+    }
 }
 
 std::string LevelStorage::ScoreKey(int level) { return fmt::format("LD_r{0}", level); }
@@ -120,6 +125,10 @@ void LevelStorage::FromJson(const host::Json::Value& data) {
         if (!record.is_object()) continue;
         storages_[static_cast<std::size_t>(index)].FromJson(record);
     }
+}
+
+void LevelStorage::StoreAll() const {
+    for (std::size_t i = 0; i < storages_.size(); ++i) Store(static_cast<int>(i));
 }
 
 void LevelStorage::Store(int level) const {

@@ -24,8 +24,8 @@ public:
 
         // The record as JSON text: {"RC":..,"PC":..,"DC":..,"CC":..,"HC":..}.
         std::string ToJson() const;
-        // Keeps the larger score of each member (0 when missing) and the smaller "HC" (99
-        // when missing).
+        // Keeps the larger score of each member (0 when missing) and the smaller hit count;
+        // an "HC" that is missing, not a whole number or negative leaves the local count.
         void FromJson(const host::Json::Value& json);
     };
 
@@ -48,6 +48,8 @@ public:
     host::Json::Value ToJson() const;
     // Merges a dictionary of that form into the records in memory; nothing is stored.
     void FromJson(const host::Json::Value& data);
+    // Stores all five keys of every level (after a merge, so it outlives the launch).
+    void StoreAll() const;
 
     std::size_t size() const { return storages_.size(); }
 

@@ -16,6 +16,7 @@
 #include "host/core/Show.hpp"
 #include "host/core/Time.hpp"
 #include "host/data/Spawn.hpp"
+#include "host/ui/Dialog.hpp"
 #include "host/input/Input.hpp"
 #include "host/platform/Platform.hpp"
 #include "host/render/Camera.hpp"
@@ -179,7 +180,8 @@ void UIController::Update() {
     // The tile-path mode, open over the home screen, has the screen and the back key to itself.
     if (engine().FindScene(ContentLoader::kTilePathScene)) return;
     host::Input& input = engine().Get<host::Input>();
-    if (IsShown(StartScreen) && input.GetPointerUp(0)) {
+    // A tap that answers a dialog over the start screen is not also the tap to play.
+    if (IsShown(StartScreen) && input.GetPointerUp(0) && !engine().Get<host::Dialogs>().showing()) {
         if (End* e = end()) e->SetupEndAndHangars();
         StartSequence(CloseStart());
     }

@@ -1,7 +1,11 @@
 #include "services/GameCenter.hpp"
 
+#include "host/core/GameObject.hpp"
 #include "host/core/Log.hpp"
 #include "host/core/Registry.hpp"
+#include "host/data/Spawn.hpp"
+#include "host/ui/MethodRegistry.hpp"
+#include "host/ui/Popup.hpp"
 #include "persistence/GameDataController.hpp"
 #include "services/LocalGameServices.hpp"
 
@@ -12,6 +16,11 @@ GameCenter* GameCenter::Instance = nullptr;
 GameCenter::GameCenter() : services_(std::make_unique<LocalGameServices>()) {}
 
 GameCenter::~GameCenter() = default;
+
+void GameCenter::Bind(host::Fields& f) {
+    f("AchievementsPopUpTemplate", AchievementsPopUpTemplate);
+    f("AchievementsParent", AchievementsParent);
+}
 
 void GameCenter::Awake() { Instance = this; }
 
@@ -42,9 +51,47 @@ void GameCenter::SignedIn(const GameServices::Result& result) {
     GameDataController::Save(true, kConnectKey);
 }
 
+void GameCenter::ButtonSignOut() {
+    if (!services_) return;
+    host::Ref<GameCenter> self(this);
+    services_->SignOut([self](const GameServices::Result& result) {
+        if (GameCenter* center = self.get()) center->SignedOut(result);
+    });
+}
+
+void GameCenter::SignedOut(const GameServices::Result& result) {
+    if (!result.succeeded) {
+        if (DEBUG) log().Warning("Sing out failed: {}", result.message);
+        return;
+    }
+    LoggedIn = false;
+    if (DEBUG) log().Write("SignInClient :: Player signed out");
+    if (GameDataController::Exists(kConnectKey)) GameDataController::Delete(kConnectKey);
+}
+
+void GameCenter::ShowAchievementUi() {
+    if (!LoggedIn) {
+        Authenticate();
+        return;
+    }
+    if (!AchievementsPopUpTemplate || !AchievementsParent) {
+        log().Warning("GameCenter: no achievements screen to open");
+        return;
+    }
+    host::GameObject* copy = host::Spawn(AchievementsPopUpTemplate, *AchievementsParent);
+    if (!copy) return;
+    copy->SetActive(true);
+    if (host::Popup* popup = copy->GetComponent<host::Popup>()) {
+        copy->transform().SetLocalScale({0, 0, 0});
+        popup->Open();
+    }
+}
+
 void GameCenter::SubmitBossAchievement(int boss) {
-    submittedBosses_.push_back(boss);
-    log().Info("GameCenter: boss achievement {}", boss);
+    if (!LoggedIn) return;
+    // Boss levels are numbered from 1; entry 0 of the table is no achievement.
+    if (boss < 1 || static_cast<std::size_t>(boss) >= AndroidUBossAchievements.size()) return;
+    SubmitAchievement(AndroidUBossAchievements[static_cast<std::size_t>(boss)]);
 }
 
 void GameCenter::SubmitUpgradeAchievement(UpgradeType type) {
@@ -57,9 +104,19 @@ void GameCenter::SubmitUpgradeAchievement(UpgradeType type) {
 
 void GameCenter::SubmitAchievement(std::string_view achievementId) {
     unlocked_.emplace_back(achievementId);
-    if (DEBUG) log().Info("SubmitUpgradeAchievement :: Achievement reported");
+    if (!services_) return;
+    host::Ref<GameCenter> self(this);
+    services_->UnlockAchievement(achievementId, [self](const GameServices::Result& result) {
+        GameCenter* center = self.get();
+        if (!center || !DEBUG) return;
+        if (result.succeeded)
+            center->log().Write("SubmitUpgradeAchievement :: Achievement reported");
+        else
+            center->log().Warning("SubmitUpgradeAchievement :: Failed: {}", result.message);
+    });
 }
 
 HOST_REGISTER_COMPONENT(GameCenter);
+HOST_REGISTER_METHOD(GameCenter, ShowAchievementUi);
 
 }  // namespace game

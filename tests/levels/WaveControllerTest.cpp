@@ -1,4 +1,6 @@
 #include "levels/WaveController.hpp"
+#include "host/platform/ScriptedSavedGames.hpp"
+#include "persistence/GPSSaveGame.hpp"
 
 #include "LevelWorld.hpp"
 #include "aircraft/GunController.hpp"
@@ -306,20 +308,21 @@ TEST(WaveControllerBoss, TheBossWaveSlidesInAndDoesNotScroll) {
 TEST(WaveControllerBoss, TheBossAchievementFollowsTheFirstDigitOfTheLevelName) {
     struct Case {
         const char* name;
-        std::vector<int> submitted;
+        std::vector<std::string> submitted;
     };
-    for (const Case& c : {Case{"3 DREADNOUGHT", {3}}, Case{"BOSS OF THE SEA", {}},
-                          Case{"0 TRAINER", {}}, Case{"12 TWINS", {1}}}) {
+    for (const Case& c : {Case{"3 DREADNOUGHT", {"Shooter_Boss3"}}, Case{"BOSS OF THE SEA", {}},
+                          Case{"0 TRAINER", {}}, Case{"12 TWINS", {"Shooter_Boss1"}}}) {
         LevelWorld world;
         world.Prepare({1});
         world.waves->Levels[0].IsBoss = true;
         world.waves->Levels[0].Name = c.name;
         world.Wake();
         world.StartLevel(0);
+        world.gameCenter->LoggedIn = true;
         world.save->KillCounter = 12;
         world.waves->CurrentWaveCounter = 0;
         world.waves->NextWave();  // the boss died
-        EXPECT_EQ(world.gameCenter->submittedBosses(), c.submitted) << c.name;
+        EXPECT_EQ(world.gameCenter->Unlocked(), c.submitted) << c.name;
         EXPECT_EQ(world.note->NoteText->text(), std::string(c.name) + " BEATED");
         EXPECT_EQ(world.music->MusicType, game::AudioSwicher::AUDIO_TYPE::Duuri);
         EXPECT_EQ(world.save->BossCounter, 1);
@@ -335,6 +338,33 @@ TEST(WaveControllerBoss, TheBossAchievementFollowsTheFirstDigitOfTheLevelName) {
 }  // namespace
 
 namespace {
+
+// The progress events upload the cloud save while it is on.
+TEST(WaveControllerCloud, TheBossDeathAndTheLevelPassEachUploadTheCloudSave) {
+    test::LevelWorld world;
+    world.Prepare({1});
+    world.waves->Levels[0].IsBoss = true;
+    world.waves->Levels[0].Name = "1 SKY FORT";
+    host::GameObject& extra = world.Create("CloudParts");
+    extra.AddComponent<game::GunController>();
+    game::GPSSaveGame& cloud = extra.AddComponent<game::GPSSaveGame>();
+    world.Wake();
+    auto& saved = dynamic_cast<host::ScriptedSavedGames&>(world.engine.Get<host::Platform>().savedGames());
+    game::GameDataController::Save<bool>(true, game::GPSSaveGame::kCloudOnKey);
+    world.gameCenter->Authenticate();
+    world.Step(3);  // the start-up check: an empty cloud
+    ASSERT_TRUE(cloud.synced());
+
+    world.StartLevel(0);
+    world.waves->CurrentWaveCounter = 0;
+    world.waves->NextWave();  // the boss died
+    world.Step(2);
+    EXPECT_EQ(saved.saveCalls, 1);
+    world.waves->LevelPassed();
+    world.Step(2);
+    EXPECT_EQ(saved.saveCalls, 2);
+    EXPECT_NE(saved.snapshots["SavesData"].find("\"BC\":1"), std::string::npos);
+}
 
 // The plane-distance marker rides the wave that brings it to the plane just as the flown
 // distance reaches the next plane's distance, whichever wave of the level that is.

@@ -31,6 +31,7 @@ struct FrontEndOptions {
     std::string inputFile;       // scripted events
     std::string screenshotFile;  // the last frame as a PNG
     std::string dataDir;         // empty: $XDG_DATA_HOME/skyrush or ~/.local/share/skyrush
+    std::string cloudDir;        // empty: the "CloudFolder" preference, else cloud/ in the data folder
     int targetFrameRate = 60;
     host::LogLevel logLevel = host::LogLevel::Info;  // lines less important are dropped
     RendererChoice renderer = RendererChoice::Auto;  // a window's way of drawing

@@ -4,6 +4,7 @@
 #include "host/platform/FileAnalytics.hpp"
 #include "host/platform/FileImageCache.hpp"
 #include "host/platform/FileRemoteSettings.hpp"
+#include "host/platform/FolderSavedGames.hpp"
 #include "host/platform/JsonPreferencesStore.hpp"
 #include "host/platform/LocalAppServices.hpp"
 #include "host/platform/ScriptedAnalytics.hpp"
@@ -12,6 +13,7 @@
 #include "host/platform/ScriptedKeyValueStore.hpp"
 #include "host/platform/ScriptedPreferencesStore.hpp"
 #include "host/platform/ScriptedRemoteSettings.hpp"
+#include "host/platform/ScriptedSavedGames.hpp"
 #include "host/platform/SqliteKeyValueStore.hpp"
 #include "host/platform/TableLocalization.hpp"
 
@@ -38,6 +40,7 @@ void Platform::UseScriptedServices() {
     imageCache_ = std::make_unique<ScriptedImageCache>();
     localization_.reset();
     store_ = std::make_unique<ScriptedKeyValueStore>(log);
+    savedGames_ = std::make_unique<ScriptedSavedGames>(mainThread_);
     UseClock(scriptedClock_);
     terms_ = TermTable();
     terms_.LoadFolder(LocalOptions().localeFolder, log);
@@ -60,6 +63,15 @@ void Platform::UseLocalServices(const LocalOptions& options) {
     app_ = std::make_unique<LocalAppServices>(folder, options.version, log);
     analytics_ = std::make_unique<FileAnalytics>(folder / kAnalyticsFile, *clock_, log);
     remoteSettings_ = std::make_unique<FileRemoteSettings>(folder / kRemoteSettingsFile, log);
+    std::filesystem::path cloud = options.cloudFolder;
+    if (cloud.empty()) cloud = preferences_->GetString(kCloudFolderPreference);
+    if (!cloud.empty() && cloud.is_relative()) cloud = folder / cloud;
+    if (cloud.empty()) {
+        cloud = folder / kCloudFolder;
+        DataFolder::Ensure(cloud, log);
+    }
+    log.Info("Platform: saved games in {}", cloud.string());
+    savedGames_ = std::make_unique<FolderSavedGames>(cloud, mainThread_);
     terms_ = TermTable();
     terms_.LoadFolder(options.localeFolder, log);
     systemLocale_ = options.systemLocale.empty() ? TableLocalization::SystemLocale() : options.systemLocale;

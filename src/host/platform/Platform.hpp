@@ -10,6 +10,7 @@
 #include "host/platform/MainThreadQueue.hpp"
 #include "host/platform/PreferencesStore.hpp"
 #include "host/platform/RemoteSettings.hpp"
+#include "host/platform/SavedGames.hpp"
 #include "host/platform/ScriptedClock.hpp"
 #include "host/platform/SystemClock.hpp"
 #include "host/platform/TermTable.hpp"
@@ -35,6 +36,11 @@ public:
         std::string version = "1.0";
         std::string systemLocale;  // empty: TableLocalization::SystemLocale()
         DurableWrite afterDurableWrite;  // told of each completed change of the saves (see DurableWrite)
+        // Where the saved games are kept. Empty: the preference kCloudFolderPreference when
+        // set (a relative one lies inside the data folder), else kCloudFolder in the data
+        // folder, created when missing. A chosen folder is never created: while it is missing
+        // the saved games say so.
+        std::filesystem::path cloudFolder;
     };
     // File names inside the data folder.
     static constexpr const char* kStoreFile = "store.db";
@@ -42,6 +48,8 @@ public:
     static constexpr const char* kImageFolder = "images";
     static constexpr const char* kAnalyticsFile = "analytics.jsonl";
     static constexpr const char* kRemoteSettingsFile = "remote-settings.json";
+    static constexpr const char* kCloudFolder = "cloud";
+    static constexpr const char* kCloudFolderPreference = "CloudFolder";
 
     explicit Platform(Engine& engine);
     ~Platform() override;
@@ -57,6 +65,7 @@ public:
     AppServices& app() { return *app_; }
     Analytics& analytics() { return *analytics_; }
     RemoteSettings& remoteSettings() { return *remoteSettings_; }
+    SavedGames& savedGames() { return *savedGames_; }
     MainThreadQueue& mainThread() { return mainThread_; }
     // The clock the scripted services run on (tests move it).
     ScriptedClock& scriptedClock() { return scriptedClock_; }
@@ -81,6 +90,7 @@ private:
     void Replace(std::unique_ptr<AppServices> service) { app_ = std::move(service); }
     void Replace(std::unique_ptr<Analytics> service) { analytics_ = std::move(service); }
     void Replace(std::unique_ptr<RemoteSettings> service) { remoteSettings_ = std::move(service); }
+    void Replace(std::unique_ptr<SavedGames> service) { savedGames_ = std::move(service); }
     void UseClock(const Clock& clock);
     void RebuildLocalization();
 
@@ -101,6 +111,7 @@ private:
     std::unique_ptr<AppServices> app_;
     std::unique_ptr<Analytics> analytics_;
     std::unique_ptr<RemoteSettings> remoteSettings_;
+    std::unique_ptr<SavedGames> savedGames_;
 };
 
 }  // namespace host

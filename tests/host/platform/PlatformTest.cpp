@@ -4,6 +4,7 @@
 #include "support/TestWorld.hpp"
 #include "host/platform/FileAnalytics.hpp"
 #include "host/platform/FileRemoteSettings.hpp"
+#include "host/platform/FolderSavedGames.hpp"
 #include "host/platform/ScriptedAppServices.hpp"
 #include "host/platform/ScriptedKeyValueStore.hpp"
 #include "host/platform/ScriptedLocalization.hpp"
@@ -156,6 +157,39 @@ TEST(Platform, LocalServicesKeepTheirFilesInTheDataFolder) {
     EXPECT_EQ(platform.store().Load<bool>("MusicOn", true), false);
     EXPECT_EQ(platform.preferences().GetString("PresentTimer"), "42");
     EXPECT_EQ(platform.localization().CurrentLanguage(), "en");
+}
+
+// The cloud folder: the one given, else the data folder's preference, else cloud/ there.
+TEST(Platform, TheSavedGamesFolderComesFromTheOptionsThePreferenceOrTheDataFolder) {
+    struct Case {
+        const char* name;
+        std::string option;      // LocalOptions::cloudFolder, relative to the temp folder
+        std::string preference;  // "CloudFolder" in preferences.json; empty: none
+        std::string expected;    // relative to the temp folder
+        bool created;
+    };
+    const Case cases[] = {
+        {"default", "", "", "data/cloud", true},
+        {"relative preference", "", "shared", "data/shared", false},
+        {"option over preference", "given", "shared", "given", false},
+    };
+    for (const Case& c : cases) {
+        test::TempFolder folder;
+        const std::filesystem::path data = folder / "data";
+        std::filesystem::create_directories(data);
+        if (!c.preference.empty())
+            test::TempFolder::WriteFile(data / "preferences.json", "{\"CloudFolder\":\"" + c.preference + "\"}");
+        test::TestWorld world;
+        Platform& platform = world.engine.Get<Platform>();
+        Platform::LocalOptions options;
+        options.dataFolder = data;
+        if (!c.option.empty()) options.cloudFolder = folder / c.option;
+        platform.UseLocalServices(options);
+        auto* games = dynamic_cast<host::FolderSavedGames*>(&platform.savedGames());
+        ASSERT_NE(games, nullptr) << c.name;
+        EXPECT_EQ(games->folder(), folder / c.expected) << c.name;
+        EXPECT_EQ(std::filesystem::is_directory(folder / c.expected), c.created) << c.name << ": only the default is made";
+    }
 }
 
 // Folders where the services expect files: each is reported with its name, nothing aborts,
