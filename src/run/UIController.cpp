@@ -21,7 +21,9 @@
 #include "host/platform/Platform.hpp"
 #include "host/render/Camera.hpp"
 #include "host/render/Screen.hpp"
+#include "host/ui/Button.hpp"
 #include "host/ui/CanvasScaler.hpp"
+#include "host/ui/EventSystem.hpp"
 #include "host/ui/MethodRegistry.hpp"
 #include "host/ui/Popup.hpp"
 #include "host/ui/RectTransform.hpp"
@@ -180,8 +182,10 @@ void UIController::Update() {
     // The tile-path mode, open over the home screen, has the screen and the back key to itself.
     if (engine().FindScene(ContentLoader::kTilePathScene)) return;
     host::Input& input = engine().Get<host::Input>();
-    // A tap that answers a dialog over the start screen is not also the tap to play.
-    if (IsShown(StartScreen) && input.GetPointerUp(0) && !engine().Get<host::Dialogs>().showing()) {
+    // A tap on a button of the home screen (the promotion, the language) is that button's, and a
+    // tap that answers a dialog over the start screen is the dialog's: neither is the tap to play.
+    if (input.GetPointerDown(0)) pressOnButton_ = PressIsOnButton();
+    if (IsShown(StartScreen) && input.GetPointerUp(0) && !pressOnButton_ && !engine().Get<host::Dialogs>().showing()) {
         if (End* e = end()) e->SetupEndAndHangars();
         StartSequence(CloseStart());
     }
@@ -204,6 +208,15 @@ void UIController::Update() {
     } else if (input.GetBackKeyUp()) {
         HandleBackWhilePaused();
     }
+}
+
+bool UIController::PressIsOnButton() {
+    const host::EventSystem* events = engine().Find<host::EventSystem>();
+    for (host::GameObject* o = events ? events->ObjectUnderPointer(0) : nullptr; o;
+         o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr) {
+        if (const host::Button* button = o->GetComponent<host::Button>(); button && button->IsInteractable()) return true;
+    }
+    return false;
 }
 
 void UIController::RefreshCounters() {

@@ -141,6 +141,7 @@ private:
     void ShowPauseButtonByShields();
     void ApplyStoredVolumes();
     void RefreshCounters();
+    bool PressIsOnButton();
     void HandleBackWhilePaused();
     bool IsShown(const host::GameObject* go) const { return host::Shown(go); }
     bool ReviveShown() const;
@@ -150,6 +151,7 @@ private:
     bool waveAppearing_ = false;
     bool boomTime_ = false;
     bool openHangarAfterShop_ = false;
+    bool pressOnButton_ = false;  // the home screen's tap began on one of its buttons
     float blinkTimer_ = 0;
     int currentScore_ = -1;
     int currentMoney_ = -1;

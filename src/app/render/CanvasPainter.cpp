@@ -31,9 +31,19 @@ CanvasPainter::CanvasPainter(Painter& painter) : painter_(painter) {
     points_.reserve(128);
 }
 
+CanvasPainter::~CanvasPainter() {
+    for (PictureTexture& p : pictures_) SDL_DestroyTexture(p.texture);
+}
+
 void CanvasPainter::Draw(host::Engine& engine, SDL_Renderer* target, int width, int height, SDL_Surface* pixels) {
     const host::EventSystem* events = engine.Find<host::EventSystem>();
     if (!events) return;
+    if (target != textureRenderer_) {
+        // Textures belong to the renderer that made them; a replaced renderer takes its own along.
+        pictures_.clear();
+        textureRenderer_ = target;
+    }
+    ForgetUnusedTextures();
     target_ = target;
     height_ = height;
     canvases_.clear();
@@ -77,7 +87,7 @@ void CanvasPainter::DrawTree(const host::Transform& t, float canvasScale) {
             else if (const auto* text = dynamic_cast<const host::Text*>(c.get()))
                 DrawText(*text, r, scale);
             else if (const auto* raw = dynamic_cast<const host::RawImage*>(c.get()))
-                DrawShape("", r, scale, ToSdl(raw->drawColor()));  // textures are not drawn: their colour is
+                DrawRawImage(*raw, r, scale);
         }
     }
     // A scroll view shows its content only inside its viewport.
@@ -94,6 +104,48 @@ void CanvasPainter::DrawTree(const host::Transform& t, float canvasScale) {
     }
     for (const host::Transform* child : t.children()) DrawTree(*child, canvasScale);
     if (clipped) PopClip();
+}
+
+void CanvasPainter::ForgetUnusedTextures() {
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        if (it->picture.expired()) {
+            SDL_DestroyTexture(it->texture);
+            it = pictures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+SDL_Texture* CanvasPainter::TextureOf(const std::shared_ptr<const host::Picture>& picture) {
+    for (const PictureTexture& p : pictures_)
+        if (p.key == picture.get() && !p.picture.expired()) return p.texture;
+    SDL_Texture* texture = SDL_CreateTexture(target_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             picture->width, picture->height);
+    if (!texture) return nullptr;
+    SDL_UpdateTexture(texture, nullptr, picture->rgba.data(), picture->width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    pictures_.push_back({picture, picture.get(), texture});
+    return texture;
+}
+
+void CanvasPainter::DrawRawImage(const host::RawImage& raw, const SDL_FRect& r, float scale) {
+    SDL_Color color = ToSdl(raw.drawColor());
+    const std::shared_ptr<const host::Picture>& picture = raw.Loaded;
+    SDL_Texture* texture = picture && picture->width > 0 && picture->height > 0 ? TextureOf(picture) : nullptr;
+    if (!texture) {
+        DrawShape("", r, scale, color);
+        return;
+    }
+    if (color.a == 0) return;
+    painter_.Flush();
+    const float w = static_cast<float>(picture->width), h = static_cast<float>(picture->height);
+    const glm::vec4 uv = raw.UvRect;
+    SDL_Rect source{static_cast<int>(uv.x * w), static_cast<int>((1 - uv.y - uv.w) * h), static_cast<int>(uv.z * w),
+                    static_cast<int>(uv.w * h)};
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopyF(target_, texture, &source, &r);
 }
 
 void CanvasPainter::PushClip(const SDL_FRect& r) {

@@ -11,6 +11,9 @@ class AppServices {
 public:
     virtual ~AppServices() = default;
 
+    // The game's own application identifier (as app stores know it).
+    static constexpr const char* kApplicationId = "com.skyrush.game";
+
     // Asks the program to end; the main loop reads quitRequested() after each frame.
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }

@@ -16,6 +16,10 @@
 #include "host/platform/ScriptedSavedGames.hpp"
 #include "host/platform/SqliteKeyValueStore.hpp"
 #include "host/platform/TableLocalization.hpp"
+#include "host/platform/UnavailableWebRequests.hpp"
+#if SKYRUSH_HAS_CURL
+#include "host/platform/CurlWebRequests.hpp"
+#endif
 
 namespace host {
 
@@ -34,6 +38,7 @@ void Platform::UseClock(const Clock& clock) {
 void Platform::UseScriptedServices() {
     Log& log = engine_->log();
     remoteSettings_ = std::make_unique<ScriptedRemoteSettings>(log);
+    web_ = std::make_unique<UnavailableWebRequests>();
     analytics_ = std::make_unique<ScriptedAnalytics>();
     app_ = std::make_unique<ScriptedAppServices>(log);
     preferences_ = std::make_unique<ScriptedPreferencesStore>();
@@ -63,6 +68,11 @@ void Platform::UseLocalServices(const LocalOptions& options) {
     app_ = std::make_unique<LocalAppServices>(folder, options.version, log);
     analytics_ = std::make_unique<FileAnalytics>(folder / kAnalyticsFile, *clock_, log);
     remoteSettings_ = std::make_unique<FileRemoteSettings>(folder / kRemoteSettingsFile, log);
+#if SKYRUSH_HAS_CURL
+    web_ = std::make_unique<CurlWebRequests>(mainThread_);
+#else
+    web_ = std::make_unique<UnavailableWebRequests>();
+#endif
     std::filesystem::path cloud = options.cloudFolder;
     if (cloud.empty()) cloud = preferences_->GetString(kCloudFolderPreference);
     if (!cloud.empty() && cloud.is_relative()) cloud = folder / cloud;

@@ -14,6 +14,7 @@
 #include "host/platform/ScriptedClock.hpp"
 #include "host/platform/SystemClock.hpp"
 #include "host/platform/TermTable.hpp"
+#include "host/platform/WebRequests.hpp"
 
 #include <filesystem>
 #include <memory>
@@ -65,6 +66,9 @@ public:
     AppServices& app() { return *app_; }
     Analytics& analytics() { return *analytics_; }
     RemoteSettings& remoteSettings() { return *remoteSettings_; }
+    // HTTP: libcurl in the local services of the desktop build; the scripted services and
+    // the browser build have none (every request fails, nothing is reachable).
+    WebRequests& web() { return *web_; }
     SavedGames& savedGames() { return *savedGames_; }
     MainThreadQueue& mainThread() { return mainThread_; }
     // The clock the scripted services run on (tests move it).
@@ -90,6 +94,7 @@ private:
     void Replace(std::unique_ptr<AppServices> service) { app_ = std::move(service); }
     void Replace(std::unique_ptr<Analytics> service) { analytics_ = std::move(service); }
     void Replace(std::unique_ptr<RemoteSettings> service) { remoteSettings_ = std::move(service); }
+    void Replace(std::unique_ptr<WebRequests> service) { web_ = std::move(service); }
     void Replace(std::unique_ptr<SavedGames> service) { savedGames_ = std::move(service); }
     void UseClock(const Clock& clock);
     void RebuildLocalization();
@@ -111,6 +116,7 @@ private:
     std::unique_ptr<AppServices> app_;
     std::unique_ptr<Analytics> analytics_;
     std::unique_ptr<RemoteSettings> remoteSettings_;
+    std::unique_ptr<WebRequests> web_;  // posts to mainThread_
     std::unique_ptr<SavedGames> savedGames_;
 };
 

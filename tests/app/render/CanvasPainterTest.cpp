@@ -4,6 +4,7 @@
 #include "app/render/TextLimit.hpp"
 #include "host/render/RenderSettings.hpp"
 #include "host/ui/Image.hpp"
+#include "host/ui/RawImage.hpp"
 #include "host/ui/ScrollRect.hpp"
 #include "host/ui/Text.hpp"
 #include "support/UiWorld.hpp"
@@ -203,6 +204,43 @@ TEST_F(CanvasPainterTest, AHugeTextIsDrawnCutWithAnEllipsisAndLoggedOnce) {
     for (const std::string& line : world.engine.log().Lines())
         if (line.rfind("Text: a text of 4194304 bytes is drawn cut to its first 2048", 0) == 0) ++cutLines;
     EXPECT_EQ(cutLines, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A picture of two halves: the top rows blue, the bottom rows green.
+std::shared_ptr<const host::Picture> TwoBands() {
+    auto picture = std::make_shared<host::Picture>();
+    picture->width = 4;
+    picture->height = 4;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            const std::uint8_t rgba[4] = {0, static_cast<std::uint8_t>(y < 2 ? 0 : 255),
+                                          static_cast<std::uint8_t>(y < 2 ? 255 : 0), 255};
+            picture->rgba.insert(picture->rgba.end(), rgba, rgba + 4);
+        }
+    return picture;
+}
+
+TEST_F(CanvasPainterTest, ARawImageShowsItsPictureTopRowFirstAndItsColourWithoutOne) {
+    constexpr SDL_Color kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255};
+    host::RectTransform& withPicture =
+        world.MakeRect("Picture", *canvas, {0, 0}, {0, 0}, {30, 50}, {40, 40}, false);  // x 10..50, y 30..70
+    auto& raw = withPicture.gameObject().AddComponent<host::RawImage>();
+    raw.Loaded = TwoBands();
+    host::RectTransform& plain = world.MakeRect("Plain", *canvas, {0, 0}, {0, 0}, {80, 50}, {20, 20}, false);
+    plain.gameObject().AddComponent<host::RawImage>().color = {1, 0, 0, 1};
+    Draw();
+    EXPECT_TRUE(Is(30, 35, kBlue));   // the picture's top half at the top
+    EXPECT_TRUE(Is(30, 65, kGreen));  // its bottom half below
+    EXPECT_TRUE(Is(80, 50, kRed));    // no picture: the colour
+    EXPECT_TRUE(Is(5, 50, kSky));
+
+    raw.Loaded.reset();  // the picture let go: its texture goes, the colour (white) shows
+    Draw();
+    EXPECT_TRUE(Is(30, 35, SDL_Color{255, 255, 255, 255}));
 }
 
 }  // namespace
