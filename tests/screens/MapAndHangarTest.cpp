@@ -7,6 +7,7 @@
 #include "host/data/SceneLoader.hpp"
 #include "host/platform/Platform.hpp"
 #include "host/platform/ScriptedAnalytics.hpp"
+#include "host/platform/ScriptedSavedGames.hpp"
 #include "host/ui/Button.hpp"
 #include "host/ui/Image.hpp"
 #include "host/ui/RectTransform.hpp"
@@ -17,6 +18,7 @@
 #include "persistence/GPSSaveGame.hpp"
 #include "persistence/SaveGame.hpp"
 #include "run/UIController.hpp"
+#include "services/GameCenter.hpp"
 #include "screens/End.hpp"
 #include "screens/Hangar.hpp"
 #include "screens/MapObject.hpp"
@@ -308,9 +310,15 @@ TEST(Hangar, PlanesAreBoughtWithEnoughCoinsElseTheShopOpens) {
     for (int money : {2999, 3000}) {
         SCOPED_TRACE(money);
         ReturningPlayer p({{0, 1}}, money);
+        // Cloud saving on and signed in, so that a purchase uploads the record.
+        game::GameDataController::Save<bool>(true, game::GPSSaveGame::kCloudOnKey);
+        game::GameCenter::Instance->Authenticate();
         p.ToTheMap();
         p.end().ButtonHangar();
         p.world.Run(0.5f);
+        ASSERT_TRUE(game::GPSSaveGame::Instance->synced());
+        auto& cloud = dynamic_cast<host::ScriptedSavedGames&>(p.world.engine.Get<host::Platform>().savedGames());
+        const int uploads = cloud.saveCalls;
         game::PlaneHangarObject& cargo = *p.hangar().items()[1];
         EXPECT_EQ(cargo.Name->text(), "CARGO");
         EXPECT_EQ(cargo.Prize->text(), "3000");
@@ -328,6 +336,8 @@ TEST(Hangar, PlanesAreBoughtWithEnoughCoinsElseTheShopOpens) {
         EXPECT_EQ(game::SaveGame::Instance->Money, 0);
         EXPECT_EQ(game::SaveGame::Instance->Plane1, 1);
         EXPECT_EQ(game::PlayerRoot::Instance->CurrentPlane, 1);
+        p.world.Run(0.1f);
+        EXPECT_EQ(cloud.saveCalls, uploads + 1);
         EXPECT_NE(p.connected.store.values.at("Savedata_0"), host::KeyValueStore::Value{std::string()});
         EXPECT_TRUE(cargo.SelectedObject->activeSelf());
         EXPECT_FALSE(cargo.BuyButton->activeSelf());
