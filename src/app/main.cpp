@@ -78,6 +78,8 @@ int main(int argc, char** argv) {
     cli.add_option("--input", options.inputFile, "Scripted pointer and key events (see docs/input-format.md)");
     cli.add_option("--screenshot", options.screenshotFile, "Write the last frame to this PNG file");
     cli.add_option("--data-dir", options.dataDir, "Data folder (default $XDG_DATA_HOME/skyrush)");
+    cli.add_option("--remote-settings", options.remoteSettingsFile,
+                   "Remote settings from this JSON file (default remote-settings.json in the data folder)");
     cli.add_option("--cloud-dir", options.cloudDir,
                    "Folder of the cloud saved games, such as one a sync tool shares between computers (default: "
                    "the data folder's \"CloudFolder\" preference, else cloud/ in the data folder)");

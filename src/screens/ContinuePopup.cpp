@@ -17,7 +17,7 @@ namespace game {
 namespace {
 bool VideoReady() {
     const AdsIntegration* ads = AdsIntegration::Instance;
-    return ads && ads->IsRewardVideoAvailable(AdsIntegration::kContinuePlacement);
+    return ads && ads->IsRewardVideoAvailable(AdsIntegration::PlacementContinueAd);
 }
 }  // namespace
 

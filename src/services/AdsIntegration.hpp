@@ -1,43 +1,54 @@
 #pragma once
 #include "host/core/Behaviour.hpp"
 
+#include <string>
 #include <string_view>
+
+namespace host {
+class RewardedAds;
+}
 
 namespace game {
 
-class RewardedVideoPanel;
-
-// The door to rewarded videos. The local stand-in plays them on the video panel; a video is
-// available whenever the panel is there and not already playing. Results go to the screens
-// that asked: the continue offer, or the victory screen (else the continue offer) for the
-// coin tripler.
+// The door to rewarded videos: it starts the ad service with the application key, passes the
+// player's consent and the app's pauses on, tells the screens whether a video is ready, shows
+// one with the game muted, and routes each reward to the screen that asked for it (by the
+// placement's name). The screens ask IsRewardVideoAvailable before they offer a video.
 class AdsIntegration : public host::Behaviour {
 public:
     static AdsIntegration* Instance;
-    static constexpr std::string_view kContinuePlacement = "DefaultRewardedVideo";
-    static constexpr std::string_view kTriplerPlacement = "Tripler";
+    static constexpr std::string_view PlacementContinueAd = "DefaultRewardedVideo";
+    static constexpr std::string_view PlacementTriplerAd = "Tripler";
+    static constexpr std::string_view PlacementTreasureAd = "Treasure";
+    static constexpr std::string_view kRewardedVideoUnit = "REWARDED_VIDEO";
 
-    RewardedVideoPanel* VideoPanel = nullptr;
+    // The ad network's application key: 8 hexadecimal characters.
+    std::string AppKey = "5d3c81a2";
 
     void Bind(host::Fields& f) override;
     void Awake() override;
     void Start() override;
+    void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
 
-    // Placements: "DefaultRewardedVideo", "Tripler", "Treasure".
     bool IsRewardVideoAvailable(std::string_view placement) const;
     void ShowAdForContinue();
     void ShowAdForTripler();
-    // The player accepted the privacy terms.
-    void AcceptConsensus() { consented_ = true; }
-    bool consented() const { return consented_; }
+    void ShowAdForTreasure();
+    // The player accepted the privacy terms: the ad service may use them.
+    void AcceptConsensus();
 
-    // Reports of the video panel.
-    void VideoRewarded(std::string_view placement);
-    void VideoClosed(std::string_view placement);
+    void HandleReward(std::string_view placement);
+    void HandleClosed();
+
+    static bool IsValidAppKey(std::string_view key);
 
 private:
-    bool consented_ = false;
+    host::RewardedAds& ads();
+    void Show(std::string_view placement, const char* analyticsEvent);
+
+    int rewardedListener_ = 0;
+    int closedListener_ = 0;
 };
 
 }  // namespace game

@@ -1,11 +1,13 @@
 #include "services/RewardedVideoPanel.hpp"
 
+#include "host/core/Fields.hpp"
 #include "host/core/Registry.hpp"
 #include "host/core/Time.hpp"
+#include "host/platform/Platform.hpp"
 #include "host/ui/MethodRegistry.hpp"
 #include "host/ui/Text.hpp"
-#include "services/AdsIntegration.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -16,13 +18,18 @@ void RewardedVideoPanel::Bind(host::Fields& f) {
     f("CountText", CountText);
 }
 
-bool RewardedVideoPanel::Play(std::string_view placement) {
+void RewardedVideoPanel::Awake() { engine().Get<host::Platform>().ads().AttachPresenter(this); }
+
+void RewardedVideoPanel::OnDestroy() { engine().Get<host::Platform>().ads().DetachPresenter(this); }
+
+bool RewardedVideoPanel::PresentVideo(std::string_view placement) {
     if (playing_) return false;
     placement_ = placement;
     remaining_ = Seconds;
-    rewarded_ = false;
     playing_ = true;
     shownSeconds_ = -1;
+    // Over every pop-up, also those spawned after the panel was made.
+    transform().SetAsLastSibling();
     gameObject().SetActive(true);
     ShowCount();
     return true;
@@ -36,20 +43,20 @@ void RewardedVideoPanel::ShowCount() {
 }
 
 void RewardedVideoPanel::Update() {
-    if (!playing_ || rewarded_) return;
+    if (!playing_) return;
     remaining_ -= time().unscaledDeltaTime();
     ShowCount();
-    if (remaining_ > 0) return;
-    rewarded_ = true;
-    if (AdsIntegration::Instance) AdsIntegration::Instance->VideoRewarded(placement_);
-    ButtonClose();
+    if (remaining_ <= 0) Finish(true);
 }
 
 void RewardedVideoPanel::ButtonClose() {
-    if (!playing_) return;
+    if (playing_) Finish(remaining_ <= 0);
+}
+
+void RewardedVideoPanel::Finish(bool watchedToEnd) {
     playing_ = false;
     gameObject().SetActive(false);
-    if (AdsIntegration::Instance) AdsIntegration::Instance->VideoClosed(placement_);
+    engine().Get<host::Platform>().ads().VideoFinished(watchedToEnd);
 }
 
 HOST_REGISTER_COMPONENT(RewardedVideoPanel);

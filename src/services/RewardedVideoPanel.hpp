@@ -1,5 +1,6 @@
 #pragma once
 #include "host/core/Behaviour.hpp"
+#include "host/platform/RewardedAds.hpp"
 
 #include <string>
 #include <string_view>
@@ -10,33 +11,36 @@ class Text;
 
 namespace game {
 
-// The local rewarded "video": a full-screen panel that counts down a few seconds. Played to
-// the end it reports the reward, then the close; closed early it reports only the close.
-// Runs on unscaled time, so it plays over a paused game.
-class RewardedVideoPanel : public host::Behaviour {
+// The desktop's rewarded "video": a full-screen panel of the game's own art that counts down a
+// few seconds. It plays the videos of the local ad provider: played to the end it tells the
+// provider the video was watched (reward, then close); closed early, that it was not (close
+// only). Runs on unscaled time, so it plays over a paused game.
+class RewardedVideoPanel : public host::Behaviour, public host::VideoPresenter {
 public:
     float Seconds = 3;
     host::Text* CountText = nullptr;
 
     void Bind(host::Fields& f) override;
+    void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
-    // Plays a video for a placement; refused (false) while one is playing.
-    bool Play(std::string_view placement);
-    // The close button: ends the video, rewarded or not.
+    bool PresentVideo(std::string_view placement) override;
+    // The close button: ends the video, rewarded only when its time has run out.
     void ButtonClose();
 
     bool playing() const { return playing_; }
     float remaining() const { return remaining_; }
+    const std::string& placement() const { return placement_; }
 
 private:
     void ShowCount();
+    void Finish(bool watchedToEnd);
 
     std::string placement_;
     float remaining_ = 0;
     int shownSeconds_ = -1;
     bool playing_ = false;
-    bool rewarded_ = false;
 };
 
 }  // namespace game

@@ -111,7 +111,7 @@ TEST_F(KeyboardMenus, ThePausePopUpAndTheMapInScreenOrder) {
     world.Run(0.6f);
     ASSERT_TRUE(Shown("Canvas/MapScreen"));
     // The strip shows one card at a time: its play button, then the end panel below it.
-    EXPECT_EQ(Order(), (Names{"Settings", "PlayButton", "Gun1", "Gun2", "Gun3", "Gun4", "Planes", "Shop"}));
+    EXPECT_EQ(Order(), (Names{"Settings", "TreasureBox", "PlayButton", "Gun1", "Gun2", "Gun3", "Gun4", "Planes", "Shop"}));
     EXPECT_EQ(Focused(), "PlayButton");  // the card of the first level without a score
     Press("Down");
     EXPECT_EQ(Focused(), "Gun1");

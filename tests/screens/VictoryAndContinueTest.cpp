@@ -43,7 +43,6 @@ struct Screens {
         video = &videoGo.AddComponent<game::RewardedVideoPanel>();
         videoGo.SetActive(false);
         world.scene.Awaken(videoGo);
-        game::AdsIntegration::Instance->VideoPanel = video;
 
         host::GameObject& triplerGo = world.scene.CreateDormant("Tripler", &world.ui->transform());
         tripler = &triplerGo.AddComponent<game::TriplerUi>();

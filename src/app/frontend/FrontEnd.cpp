@@ -1,7 +1,11 @@
 #include "app/frontend/FrontEnd.hpp"
 
+#include "app/render/ShotRenderer.hpp"
+#include "host/render/OffscreenRendering.hpp"
+
 #include "app/demo/DemoScene.hpp"
 #include "app/render/FrameDrawer.hpp"
+#include "app/render/ShotRenderer.hpp"
 #include "host/audio/AudioSystem.hpp"
 #include "host/audio/ClipLibrary.hpp"
 #include "host/core/Engine.hpp"
@@ -14,6 +18,7 @@
 #include "host/platform/Platform.hpp"
 #include "host/platform/SystemClock.hpp"
 #include "host/render/CameraRegistry.hpp"
+#include "host/render/OffscreenRendering.hpp"
 #include "host/render/RenderSettings.hpp"
 #include "host/render/RendererRegistry.hpp"
 #include "host/render/Screen.hpp"
@@ -72,6 +77,7 @@ FrontEnd::~FrontEnd() {
     audio_.Close();
     renderer_.reset();
     engine_.reset();
+    shots_.reset();
     target_.reset();
     if (sdlStarted_) SDL_Quit();
 }
@@ -129,6 +135,8 @@ bool FrontEnd::Start(std::string& error) {
     if (!atlas_.Load(GlyphAtlas::kDefaultFont, fontError)) engine_->log().Warning("Text: {}; drawing without text", fontError);
 
     renderer_ = std::make_unique<Renderer>(atlas_);
+    shots_ = std::make_unique<ShotRenderer>(*engine_);
+    engine_->Get<host::OffscreenRendering>().SetRenderer(shots_.get());
     atlas_.Texture(target_->renderer());  // made now rather than in the first frame
     input_ = std::make_unique<EngineInput>(*engine_);
     // Modules the drawing reads, made before the first frame: none may be created while the
@@ -156,6 +164,7 @@ bool FrontEnd::Start(std::string& error) {
     local.afterDurableWrite = options_.afterDurableWrite;
     if (!PrepareReplay(error)) return false;
     if (replayClock_) local.clock = &*replayClock_;
+    local.remoteSettingsFile = options_.remoteSettingsFile;
     engine_->Get<host::Platform>().UseLocalServices(local);
     // The player's key and gamepad bindings, from the settings file in the data folder.
     engine_->Get<game::Controls>().LoadSettings(std::filesystem::path(dataFolder_) / game::Controls::kSettingsFile,

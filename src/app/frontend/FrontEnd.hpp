@@ -22,6 +22,8 @@ class Engine;
 
 namespace app {
 
+class ShotRenderer;
+
 // What the skyrush program was asked to do.
 struct FrontEndOptions {
     bool headless = false;
@@ -32,6 +34,7 @@ struct FrontEndOptions {
     std::string inputFile;       // scripted events
     std::string screenshotFile;  // the last frame as a PNG
     std::string dataDir;         // empty: $XDG_DATA_HOME/skyrush or ~/.local/share/skyrush
+    std::string remoteSettingsFile;  // empty: remote-settings.json in the data folder
     std::string cloudDir;        // empty: the "CloudFolder" preference, else cloud/ in the data folder
     int targetFrameRate = 60;
     host::LogLevel logLevel = host::LogLevel::Info;  // lines less important are dropped
@@ -96,6 +99,7 @@ private:
     std::unique_ptr<DrawTarget> target_;
     GlyphAtlas atlas_;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<ShotRenderer> shots_;  // the game's off-screen pictures
     std::unique_ptr<EngineInput> input_;
     SdlInput sdlInput_;
     host::AudioRingBuffer sound_{SdlAudio::kSampleRate / 4};  // a quarter second of mix

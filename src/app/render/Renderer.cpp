@@ -73,9 +73,30 @@ void Renderer::DrawHorizonHaze(const host::RenderSettings& settings, int width, 
     painter_.Flush();
 }
 
+void Renderer::DrawShot(host::Engine& engine, const host::Camera& camera, SDL_Renderer* target, int width, int height,
+                        SDL_Surface* pixels) {
+    target_ = target;
+    pixels_ = pixels;
+    width_ = width;
+    height_ = height;
+    triangles_ = 0;
+    const host::RenderSettings* settings = engine.Find<host::RenderSettings>();
+    host::RenderSettings fallback(engine);
+    if (!settings) settings = &fallback;
+    painter_.Begin(target, pixels);
+    painter_.Gradient({0, 0, float(width), float(height)}, ToSdl(settings->skyTopColor), ToSdl(settings->skyHorizonColor));
+    painter_.Flush();
+    DrawCameraInto(engine, camera, settings, SDL_FRect{0, 0, float(width), float(height)});
+}
+
 void Renderer::DrawCamera(host::Engine& engine, const host::Camera& camera, const host::RenderSettings* settings) {
     glm::vec4 pixels = camera.pixelRect();  // bottom-left origin
     SDL_FRect rect{pixels.x, static_cast<float>(height_) - pixels.y - pixels.w, pixels.z, pixels.w};
+    DrawCameraInto(engine, camera, settings, rect);
+}
+
+void Renderer::DrawCameraInto(host::Engine& engine, const host::Camera& camera, const host::RenderSettings* settings,
+                              const SDL_FRect& rect) {
     if (rect.w <= 0 || rect.h <= 0) return;
 
     painter_.Begin(target_, pixels_);

@@ -38,6 +38,11 @@ public:
     // the renderer would fill them, and much faster.
     void Draw(host::Engine& engine, SDL_Renderer* target, int width, int height, SDL_Surface* pixels = nullptr);
 
+    // Draws one camera alone into the whole target, over its background colour (a clear
+    // background shows the sky); no canvas. For pictures rendered off-screen.
+    void DrawShot(host::Engine& engine, const host::Camera& camera, SDL_Renderer* target, int width, int height,
+                  SDL_Surface* pixels);
+
     int trianglesLastFrame() const { return triangles_; }
     WorldPass& world() { return world_; }
     Painter& painter() { return painter_; }
@@ -45,6 +50,8 @@ public:
 private:
     void DrawHorizonHaze(const host::RenderSettings& settings, int width, int height);
     void DrawCamera(host::Engine& engine, const host::Camera& camera, const host::RenderSettings* settings);
+    void DrawCameraInto(host::Engine& engine, const host::Camera& camera, const host::RenderSettings* settings,
+                        const SDL_FRect& rect);
     void DrawTextMesh(const host::TextMesh& text, const WorldView& view);
 
     GlyphAtlas& atlas_;

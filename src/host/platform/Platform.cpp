@@ -7,6 +7,7 @@
 #include "host/platform/FolderSavedGames.hpp"
 #include "host/platform/JsonPreferencesStore.hpp"
 #include "host/platform/LocalAppServices.hpp"
+#include "host/platform/LocalRewardedAds.hpp"
 #include "host/platform/ScriptedAnalytics.hpp"
 #include "host/platform/ScriptedAppServices.hpp"
 #include "host/platform/ScriptedImageCache.hpp"
@@ -40,6 +41,11 @@ void Platform::UseScriptedServices() {
     remoteSettings_ = std::make_unique<ScriptedRemoteSettings>(log);
     web_ = std::make_unique<UnavailableWebRequests>();
     analytics_ = std::make_unique<ScriptedAnalytics>();
+    // The desktop's own provider, all in memory: videos play on the game's panel when the
+    // scene has one, with no caps. A test may install a ScriptedRewardedAds instead.
+    LocalRewardedAds::Settings adsSettings;
+    adsSettings.videoAvailable = true;
+    ads_ = std::make_unique<LocalRewardedAds>(std::move(adsSettings), log);
     app_ = std::make_unique<ScriptedAppServices>(log);
     preferences_ = std::make_unique<ScriptedPreferencesStore>();
     imageCache_ = std::make_unique<ScriptedImageCache>();
@@ -67,7 +73,11 @@ void Platform::UseLocalServices(const LocalOptions& options) {
                                                           options.afterDurableWrite);
     app_ = std::make_unique<LocalAppServices>(folder, options.version, log);
     analytics_ = std::make_unique<FileAnalytics>(folder / kAnalyticsFile, *clock_, log);
-    remoteSettings_ = std::make_unique<FileRemoteSettings>(folder / kRemoteSettingsFile, log);
+    remoteSettings_ = std::make_unique<FileRemoteSettings>(
+        options.remoteSettingsFile.empty() ? folder / kRemoteSettingsFile : options.remoteSettingsFile, log);
+    LocalRewardedAds::Settings adsSettings;
+    LocalRewardedAds::ReadSettings(options.adsSettings, adsSettings, log);
+    ads_ = std::make_unique<LocalRewardedAds>(std::move(adsSettings), log);
 #if SKYRUSH_HAS_CURL
     web_ = std::make_unique<CurlWebRequests>(mainThread_);
 #else
@@ -107,6 +117,7 @@ void Platform::Replace(std::unique_ptr<Localization> service) {
 void Platform::BeginFrame() {
     mainThread_.RunPending();
     remoteSettings_->DeliverPending();
+    ads_->DeliverPending();
 }
 
 }  // namespace host

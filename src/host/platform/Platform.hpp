@@ -10,6 +10,7 @@
 #include "host/platform/MainThreadQueue.hpp"
 #include "host/platform/PreferencesStore.hpp"
 #include "host/platform/RemoteSettings.hpp"
+#include "host/platform/RewardedAds.hpp"
 #include "host/platform/SavedGames.hpp"
 #include "host/platform/ScriptedClock.hpp"
 #include "host/platform/SystemClock.hpp"
@@ -43,6 +44,10 @@ public:
         // folder, created when missing. A chosen folder is never created: while it is missing
         // the saved games say so.
         std::filesystem::path cloudFolder;
+        // The desktop's rewarded-video settings (see LocalRewardedAds).
+        std::filesystem::path adsSettings = std::filesystem::path(SKYRUSH_SOURCE_DIR) / "content" / "ads.json";
+        // Empty: remote-settings.json in the data folder.
+        std::filesystem::path remoteSettingsFile;
     };
     // File names inside the data folder.
     static constexpr const char* kStoreFile = "store.db";
@@ -67,6 +72,7 @@ public:
     AppServices& app() { return *app_; }
     Analytics& analytics() { return *analytics_; }
     RemoteSettings& remoteSettings() { return *remoteSettings_; }
+    RewardedAds& ads() { return *ads_; }
     // HTTP: libcurl in the local services of the desktop build; the scripted services and
     // the browser build have none (every request fails, nothing is reachable).
     WebRequests& web() { return *web_; }
@@ -95,6 +101,7 @@ private:
     void Replace(std::unique_ptr<AppServices> service) { app_ = std::move(service); }
     void Replace(std::unique_ptr<Analytics> service) { analytics_ = std::move(service); }
     void Replace(std::unique_ptr<RemoteSettings> service) { remoteSettings_ = std::move(service); }
+    void Replace(std::unique_ptr<RewardedAds> service) { ads_ = std::move(service); }
     void Replace(std::unique_ptr<WebRequests> service) { web_ = std::move(service); }
     void Replace(std::unique_ptr<SavedGames> service) { savedGames_ = std::move(service); }
     void UseClock(const Clock& clock);
@@ -117,6 +124,7 @@ private:
     std::unique_ptr<AppServices> app_;
     std::unique_ptr<Analytics> analytics_;
     std::unique_ptr<RemoteSettings> remoteSettings_;
+    std::unique_ptr<RewardedAds> ads_;
     std::unique_ptr<WebRequests> web_;  // posts to mainThread_
     std::unique_ptr<SavedGames> savedGames_;
 };

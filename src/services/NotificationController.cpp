@@ -1,0 +1,34 @@
+#include "services/NotificationController.hpp"
+
+#include "host/core/Fields.hpp"
+#include "host/core/Registry.hpp"
+#include "host/core/Show.hpp"
+#include "host/ui/MethodRegistry.hpp"
+
+namespace game {
+
+void NotificationController::Bind(host::Fields& f) {
+    f("IngameMenuButtonNotification", IngameMenuButtonNotification);
+    f("AchievementTabNotification", AchievementTabNotification);
+    f("TreasureNotification", TreasureNotification);
+}
+
+void NotificationController::Switch(NotificationType type, bool on) {
+    switch (type) {
+        case NotificationType::NewAchievement:
+            host::Show(IngameMenuButtonNotification, on);
+            host::Show(AchievementTabNotification, on);
+            break;
+        case NotificationType::Treasure:
+            host::Show(TreasureNotification, on);
+            break;
+        default:  // an unknown number does nothing
+            break;
+    }
+}
+
+HOST_REGISTER_COMPONENT(NotificationController);
+HOST_REGISTER_METHOD(NotificationController, ShowNotificationNumber);
+HOST_REGISTER_METHOD(NotificationController, ClearNotificationNumber);
+
+}  // namespace game
