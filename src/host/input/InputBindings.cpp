@@ -106,7 +106,9 @@ void InputBindings::ApplySettings(const Json::Value& document, std::string_view 
         problems.push_back(fmt::format("{}: {}: not an object of actions; the default bindings stand", source, kSection));
         return;
     }
-    for (const auto& [action, value] : section->items()) {
+    for (const auto& item : section->items()) {
+        const std::string& action = item.key();  // a named reference: lambdas cannot capture bindings everywhere
+        const Json::Value& value = item.value();
         auto problem = [&](const std::string& what) {
             problems.push_back(fmt::format("{}: {}.{}: {}", source, kSection, action, what));
         };
