@@ -102,8 +102,12 @@ SavedGames::Result FolderSavedGames::DoFetch() const {
         auto time = it->last_write_time(ec);
         std::string when = "at an unknown time";
         if (!ec) {
-            const auto unix = std::chrono::file_clock::to_sys(time).time_since_epoch();
-            when = fmt::format("{} s after 1970", std::chrono::duration_cast<std::chrono::seconds>(unix).count());
+            // The file clock's epoch differs between libraries: measure from now on both clocks.
+            const auto written = std::chrono::system_clock::now() +
+                                 std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                                     time - fs::file_time_type::clock::now());
+            when = fmt::format("{} s after 1970",
+                               std::chrono::duration_cast<std::chrono::seconds>(written.time_since_epoch()).count());
         }
         result.snapshots.push_back({name, fmt::format("{} ({}, written {})", name, file.string(), when)});
     }
