@@ -10,6 +10,8 @@ class Sink : public app::InputTarget {
 public:
     void Pointer(int, app::PointerAction, glm::vec2) override {}
     void Key(std::string_view, bool) override {}
+    void Axis(std::string_view, float) override {}
+    void GamepadRemoved() override {}
 };
 
 }  // namespace
