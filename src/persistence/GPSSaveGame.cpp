@@ -208,11 +208,11 @@ void GPSSaveGame::Offer(const host::Json::Value& payload, std::int64_t cloudTime
     host::Localization& words = platform.localization();
     const host::DateTime when = platform.dates().ToLocal(host::DateService::DecodeSaveDate(cloudTime));
     host::Ref<GPSSaveGame> self(this);
-    host::DialogSpec spec;
-    spec.title = words.Translate("CLOUD SAVE");
-    spec.message = fmt::format("Load save data from {} {}?", host::DateService::LongDate(when),
+    host::DialogContent content;
+    content.title = words.Translate("CLOUD SAVE");
+    content.message = fmt::format("Load save data from {} {}?", host::DateService::LongDate(when),
                                host::DateService::LongTime(when));
-    spec.buttons.push_back({words.Translate("LOAD"), [self, payload] {
+    content.buttons.push_back({words.Translate("LOAD"), [self, payload] {
                                 GPSSaveGame* cloud = self.get();
                                 if (!cloud) return;
                                 cloud->offerOpen_ = false;
@@ -223,14 +223,14 @@ void GPSSaveGame::Offer(const host::Json::Value& payload, std::int64_t cloudTime
                                     cloud->Debug(fmt::format("ReadSaveData failed {}", e.what()));
                                 }
                             }});
-    spec.buttons.push_back({words.Translate("CANCEL"), [self] {
+    content.buttons.push_back({words.Translate("CANCEL"), [self] {
                                 GPSSaveGame* cloud = self.get();
                                 if (!cloud) return;
                                 cloud->offerOpen_ = false;
                                 GameDataController::Save<bool>(false, kCloudOnKey);
                                 cloud->SyncDone();
                             }});
-    offerOpen_ = engine().Get<host::Dialogs>().Show(std::move(spec)) != nullptr;
+    offerOpen_ = engine().Get<host::Dialogs>().Show(std::move(content)) != nullptr;
 }
 
 void GPSSaveGame::Merge(const host::Json::Value& payload) {

@@ -100,27 +100,27 @@ void PauseScreen::SetICloud() {
     };
     host::Dialogs& dialogs = engine().Get<host::Dialogs>();
     if (on && snapshot) {
-        host::DialogSpec spec{GetLocale("CLOUD SAVE"), GetLocale("CLOUD DISABLE"), {}};
-        spec.buttons.push_back({GetLocale("Disable"), switchOff});
-        spec.buttons.push_back({GetLocale("Cancel"), {}});
-        spec.buttons.push_back({GetLocale("Cloud Remove and Disable"), [switchOff] {
+        host::DialogContent content{GetLocale("CLOUD SAVE"), GetLocale("CLOUD DISABLE"), {}};
+        content.buttons.push_back({GetLocale("Disable"), switchOff});
+        content.buttons.push_back({GetLocale("Cancel"), {}});
+        content.buttons.push_back({GetLocale("Cloud Remove and Disable"), [switchOff] {
                                     switchOff();
                                     if (GPSSaveGame::Instance) {
                                         GPSSaveGame::Instance->SetICloud(false);
                                         GPSSaveGame::Instance->DeleteSave();
                                     }
                                 }});
-        dialogs.Show(std::move(spec));
+        dialogs.Show(std::move(content));
     } else if (!snapshot) {
         if (on)
             switchOff();
         else
             switchOn();
     } else {
-        host::DialogSpec spec{GetLocale("CLOUD SAVE"), GetLocale("CLOUD ENABLE"), {}};
-        spec.buttons.push_back({GetLocale("Replace"), switchOn});
-        spec.buttons.push_back({GetLocale("Cancel"), {}});
-        dialogs.Show(std::move(spec));
+        host::DialogContent content{GetLocale("CLOUD SAVE"), GetLocale("CLOUD ENABLE"), {}};
+        content.buttons.push_back({GetLocale("Replace"), switchOn});
+        content.buttons.push_back({GetLocale("Cancel"), {}});
+        dialogs.Show(std::move(content));
     }
 }
 

@@ -23,32 +23,32 @@ void Dialog::Bind(Fields& f) {
 }
 
 Button* Dialog::ButtonAt(std::size_t i) const {
-    if (spec_.buttons.size() == 2) return i == 0 ? Positive : i == 1 ? Negative : nullptr;
+    if (content_.buttons.size() == 2) return i == 0 ? Positive : i == 1 ? Negative : nullptr;
     return i == 0 ? Positive : i == 1 ? Neutral : i == 2 ? Negative : nullptr;
 }
 
-bool Dialog::Setup(DialogSpec spec) {
-    if (spec.buttons.size() != 2 && spec.buttons.size() != 3) {
-        log().Error("Dialog \"{}\": {} buttons; a dialog has 2 or 3", spec.title, spec.buttons.size());
+bool Dialog::Setup(DialogContent content) {
+    if (content.buttons.size() != 2 && content.buttons.size() != 3) {
+        log().Error("Dialog \"{}\": {} buttons; a dialog has 2 or 3", content.title, content.buttons.size());
         return false;
     }
     if (!Title || !Message || !Positive || !Neutral || !Negative || !PositiveText || !NeutralText || !NegativeText) {
         log().Error("Dialog on {}: the template lacks a title, message, button or caption", gameObject().name());
         return false;
     }
-    spec_ = std::move(spec);
-    Title->SetText(spec_.title);
-    Message->SetText(spec_.message);
-    const bool three = spec_.buttons.size() == 3;
+    content_ = std::move(content);
+    Title->SetText(content_.title);
+    Message->SetText(content_.message);
+    const bool three = content_.buttons.size() == 3;
     Neutral->gameObject().SetActive(three);
     // Two buttons sit in the first two places, with no gap between them.
     auto* neutralRect = Neutral->GetComponent<RectTransform>();
     auto* negativeRect = Negative->GetComponent<RectTransform>();
     if (!three && neutralRect && negativeRect) negativeRect->SetAnchoredPosition(neutralRect->anchoredPosition());
-    PositiveText->SetText(spec_.buttons[0].text);
-    if (three) NeutralText->SetText(spec_.buttons[1].text);
-    NegativeText->SetText(spec_.buttons.back().text);
-    for (std::size_t i = 0; i < spec_.buttons.size(); ++i) {
+    PositiveText->SetText(content_.buttons[0].text);
+    if (three) NeutralText->SetText(content_.buttons[1].text);
+    NegativeText->SetText(content_.buttons.back().text);
+    for (std::size_t i = 0; i < content_.buttons.size(); ++i) {
         Button* b = ButtonAt(i);
         b->RemoveAllListeners();
         Ref<Dialog> self(this);
@@ -60,10 +60,10 @@ bool Dialog::Setup(DialogSpec spec) {
 }
 
 void Dialog::Press(std::size_t i) {
-    if (answered_ || i >= spec_.buttons.size()) return;
+    if (answered_ || i >= content_.buttons.size()) return;
     answered_ = true;
     // Taken out before the close: the action may open another dialog or close this scene.
-    std::function<void()> action = std::move(spec_.buttons[i].action);
+    std::function<void()> action = std::move(content_.buttons[i].action);
     if (Popup* popup = GetComponent<Popup>())
         popup->Close();
     else
@@ -80,16 +80,16 @@ void Dialogs::ClearHost(const Transform* parent) {
     if (parent_.get() == parent) parent_ = nullptr;
 }
 
-Dialog* Dialogs::Show(DialogSpec spec) {
+Dialog* Dialogs::Show(DialogContent content) {
     Transform* parent = parent_.get();
     if (!parent || !template_) {
-        engine_->log().Error("Dialogs: no dialog host; \"{}\" is not shown", spec.title);
+        engine_->log().Error("Dialogs: no dialog host; \"{}\" is not shown", content.title);
         return nullptr;
     }
     GameObject* copy = Spawn(template_, *parent);
     if (!copy) return nullptr;
     Dialog* dialog = copy->GetComponent<Dialog>();
-    if (!dialog || !dialog->Setup(std::move(spec))) {
+    if (!dialog || !dialog->Setup(std::move(content))) {
         if (!dialog) engine_->log().Error("Dialogs: template {} has no Dialog", template_.name);
         DestroyImmediate(*copy);
         return nullptr;

@@ -22,7 +22,7 @@ struct DialogButton {
 
 // A question for the player: a title, a message, and two buttons (positive, negative) or
 // three (positive, neutral, negative).
-struct DialogSpec {
+struct DialogContent {
     std::string title;
     std::string message;
     std::vector<DialogButton> buttons;
@@ -45,18 +45,18 @@ public:
 
     void Bind(Fields& f) override;
 
-    // Fills the dialog; false (logged) when the spec has neither two nor three buttons or the
+    // Fills the dialog; false (logged) when the content has neither two nor three buttons or the
     // template lacks a part.
-    bool Setup(DialogSpec spec);
-    // What pressing button i (in the spec's order) does.
+    bool Setup(DialogContent content);
+    // What pressing button i (in the content's order) does.
     void Press(std::size_t i);
     bool answered() const { return answered_; }
-    const DialogSpec& spec() const { return spec_; }
+    const DialogContent& content() const { return content_; }
 
 private:
     Button* ButtonAt(std::size_t i) const;
 
-    DialogSpec spec_;
+    DialogContent content_;
     bool answered_ = false;
 };
 
@@ -68,9 +68,9 @@ public:
 
     void SetHost(Transform* parent, TemplateRef dialogTemplate);
     void ClearHost(const Transform* parent);
-    // The new dialog, or null (logged) when there is no host or the spec is not valid; then
+    // The new dialog, or null (logged) when there is no host or the content is not valid; then
     // no action runs.
-    Dialog* Show(DialogSpec spec);
+    Dialog* Show(DialogContent content);
     // The newest dialog that has not been answered, or null.
     Dialog* open() const;
     // A dialog is on the screen, answered or not (it may be shrinking away): the pointer

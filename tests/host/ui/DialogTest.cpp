@@ -22,11 +22,11 @@ protected:
         world.Step();
     }
     host::Dialogs& dialogs() { return world.engine.Get<host::Dialogs>(); }
-    host::DialogSpec Spec(int buttons) {
-        host::DialogSpec spec{"TITLE", "A question?", {}};
+    host::DialogContent Offer(int buttons) {
+        host::DialogContent content{"TITLE", "A question?", {}};
         const char* names[] = {"first", "second", "third", "fourth"};
-        for (int i = 0; i < buttons; ++i) spec.buttons.push_back({names[i], [this, i] { pressed.push_back(i); }});
-        return spec;
+        for (int i = 0; i < buttons; ++i) content.buttons.push_back({names[i], [this, i] { pressed.push_back(i); }});
+        return content;
     }
     void TapButton(host::Button& b) {
         world.Step(30);  // grown in
@@ -42,11 +42,11 @@ TEST_F(DialogTest, TwoAndThreeButtonsShowTheirCaptionsAndRunTheirActionOnce) {
     struct Case {
         int buttons;
         int tapped;  // 0 positive, 1 neutral, 2 negative
-        int action;  // the spec's button that runs
+        int action;  // the content's button that runs
     };
     for (const Case& c : {Case{2, 0, 0}, Case{2, 2, 1}, Case{3, 1, 1}, Case{3, 2, 2}}) {
         pressed.clear();
-        host::Dialog* d = dialogs().Show(Spec(c.buttons));
+        host::Dialog* d = dialogs().Show(Offer(c.buttons));
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->Title->text(), "TITLE");
         EXPECT_EQ(d->Message->text(), "A question?");
@@ -66,8 +66,8 @@ TEST_F(DialogTest, TwoAndThreeButtonsShowTheirCaptionsAndRunTheirActionOnce) {
 }
 
 TEST_F(DialogTest, TheNewestUnansweredDialogIsTheOpenOne) {
-    host::Dialog* first = dialogs().Show(Spec(2));
-    host::Dialog* second = dialogs().Show(Spec(3));
+    host::Dialog* first = dialogs().Show(Offer(2));
+    host::Dialog* second = dialogs().Show(Offer(3));
     EXPECT_EQ(dialogs().open(), second);
     second->Press(1);
     EXPECT_EQ(dialogs().open(), first);
@@ -75,14 +75,14 @@ TEST_F(DialogTest, TheNewestUnansweredDialogIsTheOpenOne) {
 
 TEST_F(DialogTest, ABadSpecOrNoHostShowsNothingAndRunsNothing) {
     for (int buttons : {0, 1, 4}) {
-        EXPECT_EQ(dialogs().Show(Spec(buttons)), nullptr) << buttons;
+        EXPECT_EQ(dialogs().Show(Offer(buttons)), nullptr) << buttons;
         EXPECT_TRUE(world.engine.log().Contains("buttons; a dialog has 2 or 3"));
     }
     world.Step();
     EXPECT_FALSE(dialogs().showing());
 
     test::UiWorld bare;
-    EXPECT_EQ(bare.engine.Get<host::Dialogs>().Show(Spec(2)), nullptr);
+    EXPECT_EQ(bare.engine.Get<host::Dialogs>().Show(Offer(2)), nullptr);
     EXPECT_TRUE(bare.engine.log().Contains("Dialogs: no dialog host"));
     EXPECT_TRUE(pressed.empty());
 }
