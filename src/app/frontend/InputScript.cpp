@@ -13,8 +13,6 @@
 
 namespace app {
 
-namespace {
-
 std::vector<std::string_view> SplitWords(std::string_view line) {
     std::vector<std::string_view> words;
     std::size_t i = 0;
@@ -26,6 +24,8 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
     }
     return words;
 }
+
+namespace {
 
 bool ParseInt(std::string_view word, int& out) {
     auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);

@@ -10,6 +10,9 @@
 
 namespace app {
 
+// The words of a line of a text format, split at spaces, tabs and carriage returns.
+std::vector<std::string_view> SplitWords(std::string_view line);
+
 // Scripted pointer and key events by frame, read from a small text format (one event a
 // line, see docs/input-format.md):
 //   12 down 0 270 480      pointer 0 goes down at (270, 480) before frame 12

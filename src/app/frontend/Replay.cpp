@@ -1,5 +1,7 @@
 #include "app/frontend/Replay.hpp"
 
+#include "app/frontend/InputScript.hpp"
+
 #include "host/core/PrintableText.hpp"
 #include "host/core/Time.hpp"
 #include "host/platform/AtomicFile.hpp"
@@ -39,18 +41,6 @@ bool HashFile(const std::filesystem::path& file, Fnv& fnv) {
         fnv.Add(std::string_view(buffer, static_cast<std::size_t>(in.gcount())));
     }
     return true;
-}
-
-std::vector<std::string_view> SplitWords(std::string_view line) {
-    std::vector<std::string_view> words;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
-        std::size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
-        if (i > start) words.push_back(line.substr(start, i - start));
-    }
-    return words;
 }
 
 template <class T>
