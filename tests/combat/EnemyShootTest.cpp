@@ -165,6 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ZoneCase{"BasicGunner", false, 0.4f, 0, true},
                       ZoneCase{"Gunner", false, 1.05f, 0, true},
                       ZoneCase{"Gunner", false, 1.15f, 0, false},      // not yet on screen
+                      ZoneCase{"Boss", true, 1.15f, 0, false},         // nor does a boss
                       ZoneCase{"Gunner", false, 0.6f, 10.5f, true},
                       ZoneCase{"Gunner", false, 0.6f, 11.5f, false},   // outside the lateral lane
                       ZoneCase{"Boss", true, 0.6f, -11.5f, false}));
