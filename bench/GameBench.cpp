@@ -4,13 +4,17 @@
 //
 // BM_GameLaunchFrames times every frame from the start on (the first 900: launch, the
 // screens, the tutorial's start), drawn as a window would draw them: max_frame_ms and
-// p99_frame_ms are main-thread work per frame, start_ms the start before the first frame.
+// p99_frame_ms are wall time per frame, start_ms the start before the first frame, and
+// max_frame_cpu_ms the main thread's own processor time in its costliest frame (what the
+// frame costs without the time other threads and programs took the core from it: the music
+// is synthesised on a worker thread meanwhile, on the same core when the run is pinned).
 // BM_GameSteadyFrame counts the heap allocations of each frame in play, drawing included,
 // once the bot flies (allocs_per_frame). BM_HeadlessAutoplay is a headless run as
 // `skyrush --headless --autoplay` makes it, undrawn: x_realtime is simulated seconds per
 // wall second. BM_GameLevelStart opens every level of the list in turn, from the map, with
 // no bot: max_start_ms is the costliest frame of the second after an opening (the level's
-// start lies in it), median_start_ms the median of those worst frames over the levels.
+// start lies in it), median_start_ms the median of those worst frames over the levels, and
+// max_start_cpu_ms the main thread's processor time in the costliest of those frames.
 #include "AllocationCounter.hpp"
 #include "app/bot/AutoPlayer.hpp"
 #include "app/frontend/FrontEnd.hpp"
@@ -26,11 +30,19 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The processor time this thread has used, in milliseconds.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 struct Game {
     std::filesystem::path folder;
@@ -64,7 +76,7 @@ struct Game {
 void BM_GameLaunchFrames(benchmark::State& state) {
     constexpr int kFrames = 900;
     std::vector<double> worst;
-    double startMs = 0, p99 = 0;
+    double startMs = 0, p99 = 0, worstCpu = 0;
     for (auto _ : state) {
         Game game(true);
         if (!game.frontEnd) {
@@ -74,7 +86,9 @@ void BM_GameLaunchFrames(benchmark::State& state) {
         std::vector<double> ms(kFrames);
         for (int i = 0; i < kFrames; ++i) {
             const auto start = Clock::now();
+            const double cpu = ThreadCpuMs();
             game.frontEnd->StepHeadlessFrame();
+            worstCpu = std::max(worstCpu, ThreadCpuMs() - cpu);
             ms[static_cast<std::size_t>(i)] = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         }
         std::sort(ms.begin(), ms.end());
@@ -85,6 +99,7 @@ void BM_GameLaunchFrames(benchmark::State& state) {
     state.counters["max_frame_ms"] = *std::max_element(worst.begin(), worst.end());
     state.counters["p99_frame_ms"] = p99;
     state.counters["start_ms"] = startMs;
+    state.counters["max_frame_cpu_ms"] = worstCpu;
 }
 BENCHMARK(BM_GameLaunchFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -92,6 +107,7 @@ void BM_GameLevelStart(benchmark::State& state) {
     constexpr int kLaunchFrames = 120;  // the game scene is loaded and has started
     constexpr int kFramesAfterOpening = 60;
     std::vector<double> worst;
+    double worstCpu = 0;
     for (auto _ : state) {
         Game game(true, false);
         if (!game.frontEnd) {
@@ -110,7 +126,9 @@ void BM_GameLevelStart(benchmark::State& state) {
             double slowest = 0;
             for (int i = 0; i < kFramesAfterOpening; ++i) {
                 const auto start = Clock::now();
+                const double cpu = ThreadCpuMs();
                 game.frontEnd->StepHeadlessFrame();
+                worstCpu = std::max(worstCpu, ThreadCpuMs() - cpu);
                 slowest = std::max(slowest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
             }
             worst.push_back(slowest);
@@ -119,6 +137,7 @@ void BM_GameLevelStart(benchmark::State& state) {
     std::sort(worst.begin(), worst.end());
     state.counters["max_start_ms"] = worst.back();
     state.counters["median_start_ms"] = worst[worst.size() / 2];
+    state.counters["max_start_cpu_ms"] = worstCpu;
 }
 BENCHMARK(BM_GameLevelStart)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -134,22 +134,35 @@ std::vector<WaveLevel> LevelLoader::ReadList(host::Content& content, std::string
 
 void LevelLoader::BuildWaves(host::Content& content, WaveLevel& level, host::Transform& parent,
                              std::vector<std::string>& errors) {
-    if (!level.WavesPending) return;
-    level.WavesPending = false;
+    while (BuildNextWave(content, level, parent, errors)) {
+    }
+}
+
+bool LevelLoader::BuildNextWave(host::Content& content, WaveLevel& level, host::Transform& parent,
+                                std::vector<std::string>& errors) {
+    if (!level.WavesPending) return false;
     Json doc;
     std::string file;
-    if (!OpenLevelFile(content, level.File, doc, file, errors)) return;
+    if (!OpenLevelFile(content, level.File, doc, file, errors)) {
+        level.WavesPending = false;
+        return false;
+    }
     const auto waves = doc.find("Waves");
     if (waves == doc.end() || !waves->is_array()) {
         errors.push_back(fmt::format("{}: /Waves: expected a list of waves", file));
-        return;
+        level.WavesPending = false;
+        return false;
     }
-    level.LevelWaves.reserve(waves->size());
-    for (std::size_t i = 0; i < waves->size(); ++i) {
+    const std::size_t i = level.LevelWaves.size();
+    if (i < waves->size()) {
+        if (i == 0) level.LevelWaves.reserve(waves->size());
         std::string name = fmt::format("{} wave {}", level.File, i + 1);
         level.LevelWaves.push_back(
             BuildWave(content, file, (*waves)[i], fmt::format("/Waves/{}", i), name, parent, errors));
     }
+    if (level.LevelWaves.size() < waves->size()) return true;
+
+    level.WavesPending = false;
     // The goal rides on the last wave and reaches the plane once the wave is at -GoalX: a
     // wave hidden before that would leave the level without an end.
     if (!level.IsBoss && !level.LevelWaves.empty()) {
@@ -159,6 +172,7 @@ void LevelLoader::BuildWaves(host::Content& content, WaveLevel& level, host::Tra
                                          "line reaches the plane; end it below x = {}",
                                          file, level.LevelWaves.size() - 1, endX + 0.5f, -WaveController::GoalX - 0.5f));
     }
+    return false;
 }
 
 std::vector<WaveLevel> LevelLoader::Load(host::Content& content, std::string_view listName, host::Transform& parent,

@@ -31,6 +31,11 @@ public:
     // read.
     static void BuildWaves(host::Content& content, WaveLevel& level, host::Transform& parent,
                            std::vector<std::string>& errors);
+    // Builds the next wave of a pending level (the first one not in LevelWaves yet), so a level
+    // can be built a wave at a time over several frames. The level stops pending with its last
+    // wave, or when its file cannot be read. Returns whether waves are left to build.
+    static bool BuildNextWave(host::Content& content, WaveLevel& level, host::Transform& parent,
+                              std::vector<std::string>& errors);
     // ReadList, then BuildWaves for every level: the content check builds every wave.
     static std::vector<WaveLevel> Load(host::Content& content, std::string_view listName, host::Transform& parent,
                                        std::vector<std::string>& errors);

@@ -287,16 +287,40 @@ glm::vec3 WaveController::SlideOrigin() const {
     return origin;
 }
 
+void WaveController::PrepareLevel(int number) {
+    StopSequence(buildAhead_);
+    if (number < 0 || static_cast<std::size_t>(number) >= Levels.size()) return;
+    if (!Levels[static_cast<std::size_t>(number)].WavesPending) return;
+    buildAhead_ = StartSequence(BuildAhead(number));
+}
+
+host::Sequence WaveController::BuildAhead(int number) {
+    do {
+        co_await host::NextFrame{};
+    } while (BuildNextWave(number));
+}
+
 void WaveController::BuildCurrentLevel() {
     const int number = currentLevelNumber();
     if (number < 0 || static_cast<std::size_t>(number) >= Levels.size()) return;
+    while (BuildNextWave(number)) {
+    }
     WaveLevel& level = Levels[static_cast<std::size_t>(number)];
-    if (!level.WavesPending) return;
-    std::vector<std::string> errors;
-    LevelLoader::BuildWaves(engine().Get<host::Content>(), level, transform(), errors);
-    for (const std::string& e : errors) log().Write(host::LogLevel::Error, e);
+    if (!level.SetupPending) return;
+    level.SetupPending = false;
     for (WaveDetails* wave : level.LevelWaves)
         if (wave) wave->SetupWave();
+}
+
+bool WaveController::BuildNextWave(int number) {
+    if (number < 0 || static_cast<std::size_t>(number) >= Levels.size()) return false;
+    WaveLevel& level = Levels[static_cast<std::size_t>(number)];
+    if (!level.WavesPending) return false;
+    level.SetupPending = true;
+    std::vector<std::string> errors;
+    const bool more = LevelLoader::BuildNextWave(engine().Get<host::Content>(), level, transform(), errors);
+    for (const std::string& e : errors) log().Write(host::LogLevel::Error, e);
+    return more;
 }
 
 void WaveController::ResetShownWaves() {

@@ -76,6 +76,12 @@ public:
     void Update() override;
     void OnDestroy() override;
 
+    // Builds the waves of level `number`, if still pending, one wave a frame from the next
+    // frame on, so the frame that starts the level (Reset) has none or few left to build.
+    // Building draws nothing from the random source and the waves are set up at the start as
+    // before, so building ahead leaves the level's play as it is. A later call for another
+    // level stops this one's build where it is.
+    void PrepareLevel(int number);
     // Prepares the current level (SaveGame::CurrentLevel) for a new try and starts its
     // first wave or its boss.
     void Reset();
@@ -111,9 +117,13 @@ public:
     float ScreenRatio() const;
 
 private:
-    // Builds the current level's waves when they are still pending (a level of the list opens
-    // for the first time) and sets them up hidden, as Start does for the scene's waves.
+    // Builds what is left of the current level's waves when they are still pending (a level
+    // of the list opens for the first time) and sets them up hidden, as Start does for the
+    // scene's waves.
     void BuildCurrentLevel();
+    // Builds the next wave of a pending level, hidden. Returns whether waves are left to build.
+    bool BuildNextWave(int number);
+    host::Sequence BuildAhead(int number);
     void CompleteBossLevel();
     // Puts the plane-distance marker on the wave just started, where the plane will meet it
     // as the distance reaches GetPlaneDistance(), when that falls within the wave's stretch
@@ -133,6 +143,7 @@ private:
     EndlessColorChanger* colorChanger_ = nullptr;
     WaveDetails* currentWave_ = nullptr;
     std::vector<WaveDetails*> shownWaves_;  // reused at every reset
+    host::SequenceHandle buildAhead_;
     host::GameObject* flyingCoin_ = nullptr;
     host::GameObject* flyingGun_ = nullptr;
     float coinTimer_ = -1;

@@ -24,6 +24,10 @@ struct WaveLevel {
     std::string File;           // the level file in content/levels, without ".json"; empty in a scene
     int WaveCount = 0;          // the waves the file lists, known before they are built
     bool WavesPending = false;  // LevelWaves are still to be built from File
+    // Built waves the wave controller is still to set up. Setting a wave up resets its enemies,
+    // which draws from the random source, so it waits for the level's first start even when
+    // the waves were built ahead.
+    bool SetupPending = false;
 
     // The level's waves, built or not.
     std::size_t waveCount() const {

@@ -401,6 +401,7 @@ host::Sequence UIController::CloseStart() {
             save->CurrentLevel = 0;
             save->ResetCounter = RemoteSettingLoader::ContinueCounter;
         }
+        waves->PrepareLevel(0);
         StartSequence(WaitAndStartLevel());
         StartSequence(ShowTutorial());
         co_return;
@@ -425,6 +426,9 @@ void UIController::OpenLevel(int levelNumber) {
 void UIController::DoStart() {
     if (LoadingScreen::Instance) LoadingScreen::Instance->ShowEffect();
     if (SaveGame::Instance) SaveGame::Instance->ResetCounter = RemoteSettingLoader::ContinueCounter;
+    // The level's waves are built during the wait before its start, a wave a frame.
+    if (WaveController* waves = WaveController::Instance)
+        waves->PrepareLevel(SaveGame::Instance ? SaveGame::Instance->CurrentLevel : 0);
     StartSequence(WaitAndStartLevel());
     StartSequence(ShowTutorial());
 }

@@ -92,6 +92,88 @@ TEST_F(LevelContentTest, ALevelOpenedAgainKeepsItsWaves) {
     EXPECT_EQ(world.waves->currentWave(), built[0]);
 }
 
+// Every shipped level built ahead of its start, a wave a frame: the building draws nothing
+// from the engine's random source, and each start then draws what the start of a level built
+// at its start draws, so building earlier cannot change how a level plays.
+TEST_F(LevelContentTest, ALevelBuiltAheadTakesAWaveAFrameAndStartsWithTheSameRandomDraws) {
+    // The reference: the same frames, then each level built in the frame it starts, with the
+    // random source after each start.
+    const host::Random initial = world.engine.random();
+    std::size_t frames = 0;
+    for (const game::WaveLevel& level : world.waves->Levels) frames += level.waveCount();
+    world.Step(static_cast<int>(frames));
+    std::vector<host::Random> afterStart;
+    for (std::size_t i = 0; i < world.waves->Levels.size(); ++i) {
+        world.StartLevel(static_cast<int>(i));
+        afterStart.push_back(world.engine.random());
+        world.waves->DisableWave();  // back to the map
+    }
+
+    // The game's singletons follow the world woken last, so the second world comes after.
+    LevelWorld ahead;
+    ahead.engine.Get<host::Content>().SetDirectory(host::Content::DefaultDirectory());
+    ahead.Prepare({});
+    ahead.waves->LevelList = "levels";
+    ahead.Wake();
+    ASSERT_TRUE(ahead.engine.random() == initial);
+    const auto& levels = ahead.waves->Levels;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        SCOPED_TRACE(levels[i].Name);
+        const game::WaveLevel& level = levels[i];
+        ahead.waves->PrepareLevel(static_cast<int>(i));
+        EXPECT_TRUE(level.LevelWaves.empty());  // from the next frame on
+        for (std::size_t frame = 1; frame <= level.waveCount(); ++frame) {
+            ahead.Step();
+            ASSERT_EQ(level.LevelWaves.size(), frame);
+            EXPECT_EQ(level.WavesPending, frame < level.waveCount());
+            EXPECT_FALSE(level.LevelWaves.back()->gameObject().activeSelf());
+        }
+    }
+    EXPECT_TRUE(ahead.engine.random() == initial);
+
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        SCOPED_TRACE(levels[i].Name);
+        const game::WaveLevel& level = levels[i];
+        const std::size_t built = ahead.waves->transform().childCount();
+        ahead.StartLevel(static_cast<int>(i));
+        EXPECT_EQ(ahead.waves->transform().childCount(), built);  // nothing left to build
+        EXPECT_TRUE(ahead.engine.random() == afterStart[i]);
+        EXPECT_EQ(ahead.waves->currentWave(), level.LevelWaves[0]);
+        for (const game::WaveDetails* wave : level.LevelWaves) {
+            EXPECT_EQ(wave->gameObject().activeSelf(), wave == level.LevelWaves[0]);
+            EXPECT_EQ(wave->Wave.WaveRoot, &wave->gameObject());
+        }
+        ahead.waves->DisableWave();
+    }
+}
+
+// Opening a level builds its waves in the wait between the tap and the start; a level opened
+// while another is half built starts complete.
+TEST_F(LevelContentTest, AnOpenedLevelIsBuiltBeforeItStarts) {
+    const game::WaveLevel& four = world.waves->Levels[4];
+    const game::WaveLevel& five = world.waves->Levels[5];
+    world.ui->OpenLevel(4);
+    world.Step(3);
+    EXPECT_EQ(four.LevelWaves.size(), 3u);
+    world.ui->OpenLevel(5);  // the build of level 4 stops where it is
+    world.Step(static_cast<int>(five.waveCount()));
+    EXPECT_FALSE(five.WavesPending);
+    EXPECT_FALSE(world.waves->running());
+    EXPECT_EQ(four.LevelWaves.size(), 3u);
+    EXPECT_TRUE(four.WavesPending);
+    world.Run(0.4f);
+    EXPECT_TRUE(world.waves->running());
+    EXPECT_EQ(world.waves->currentWave(), five.LevelWaves[0]);
+
+    // Level 4 started at once: the start builds the waves left.
+    world.save->CurrentLevel = 4;
+    world.waves->CurrentWaveCounter = 0;
+    world.waves->Reset();
+    EXPECT_FALSE(four.WavesPending);
+    EXPECT_EQ(four.LevelWaves.size(), four.waveCount());
+    EXPECT_EQ(world.waves->currentWave(), four.LevelWaves[0]);
+}
+
 TEST_F(LevelContentTest, LevelOneScrollsThroughToItsGoalAndItsRecordIsStored) {
     world.StartLevel(1);
     const game::WaveLevel& level = world.waves->Levels[1];

@@ -139,6 +139,32 @@ TEST_F(LevelLoaderTest, ProblemsOfTheWavesComeWhenTheWavesAreBuilt) {
     EXPECT_EQ(levels[0].LevelWaves.size(), 3u);
 }
 
+// A level can be built a wave a call, in file order; it stays pending until its last wave, and
+// the check on the last wave's end comes with that wave.
+TEST_F(LevelLoaderTest, ALevelBuiltAWaveAtATimeStaysPendingUntilItsLastWave) {
+    host::Content& content = world.engine.Get<host::Content>();
+    std::vector<game::WaveLevel> levels = game::LevelLoader::ReadList(content, "broken", errors);
+    ASSERT_EQ(levels.size(), 3u);
+    game::WaveLevel& bad = levels[0];
+    errors.clear();
+    for (std::size_t wave = 1; wave <= 3; ++wave) {
+        SCOPED_TRACE(wave);
+        const bool more = game::LevelLoader::BuildNextWave(content, bad, parent.transform(), errors);
+        EXPECT_EQ(more, wave < 3);
+        EXPECT_EQ(bad.WavesPending, wave < 3);
+        ASSERT_EQ(bad.LevelWaves.size(), wave);
+        EXPECT_EQ(bad.waveCount(), 3u);
+        EXPECT_EQ(parent.transform().GetChild(static_cast<int>(wave) - 1)->gameObject().name(),
+                  "bad wave " + std::to_string(wave));
+        EXPECT_EQ(HasError("levels/bad.json: /Waves/2/EndPosition: the last wave hides"), wave == 3);
+    }
+    EXPECT_FALSE(game::LevelLoader::BuildNextWave(content, bad, parent.transform(), errors));
+    EXPECT_EQ(parent.transform().childCount(), 3);
+    // A level whose file cannot be read has nothing to build.
+    EXPECT_FALSE(game::LevelLoader::BuildNextWave(content, levels[1], parent.transform(), errors));
+    EXPECT_EQ(parent.transform().childCount(), 3);
+}
+
 TEST_F(LevelLoaderTest, AMissingListIsAnError) {
     EXPECT_TRUE(Load("absent").empty());
     EXPECT_TRUE(HasError("levels/absent.json"));

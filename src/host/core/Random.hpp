@@ -14,6 +14,8 @@ class Random {
 public:
     explicit Random(std::uint32_t seed = 1) : gen_(seed) {}
     void Seed(std::uint32_t seed) { gen_.seed(seed); }
+    // Equal sources give the same draws from here on.
+    friend bool operator==(const Random&, const Random&) = default;
 
     // [a, b) for a < b; a reversed pair gives a value in (b, a]; a == b gives a.
     int Range(int a, int b);
