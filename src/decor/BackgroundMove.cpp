@@ -1,5 +1,7 @@
 #include "decor/BackgroundMove.hpp"
 
+#include "decor/Backgrounds.hpp"
+
 #include "host/core/Engine.hpp"
 #include "host/core/Random.hpp"
 #include "host/core/Registry.hpp"
@@ -14,8 +16,15 @@ void BackgroundMove::Bind(host::Fields& f) {
     f("maps", maps);
 }
 
+void BackgroundMove::Awake() { engine().Get<Backgrounds>().Add(*this); }
+
+void BackgroundMove::OnDestroy() {
+    if (Backgrounds* backgrounds = engine().Find<Backgrounds>()) backgrounds->Remove(*this);
+}
+
 void BackgroundMove::SetSpeed(host::Engine& engine, float value) {
-    for (BackgroundMove* bg : engine.FindObjectsOfType<BackgroundMove>(true)) bg->speed = value;
+    if (const Backgrounds* backgrounds = engine.Find<Backgrounds>())
+        for (BackgroundMove* bg : backgrounds->all()) bg->speed = value;
 }
 
 void BackgroundMove::Start() {

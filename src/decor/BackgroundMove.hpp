@@ -15,6 +15,8 @@ public:
     std::vector<host::GameObject*> maps;
 
     void Bind(host::Fields& f) override;
+    void Awake() override;
+    void OnDestroy() override;
     void Start() override;
     void FixedUpdate() override;
 
