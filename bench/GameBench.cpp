@@ -19,6 +19,8 @@
 #include "app/bot/AutoPlayer.hpp"
 #include "app/frontend/FrontEnd.hpp"
 #include "host/core/Engine.hpp"
+#include "host/data/Content.hpp"
+#include "levels/LevelLoader.hpp"
 #include "levels/WaveController.hpp"
 #include "run/UIController.hpp"
 
@@ -27,6 +29,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -140,6 +143,46 @@ void BM_GameLevelStart(benchmark::State& state) {
     state.counters["max_start_cpu_ms"] = worstCpu;
 }
 BENCHMARK(BM_GameLevelStart)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The launch's part that grows with the campaign: reading the level list with every level's
+// settings (WaveController::Awake), for a list of `levels` entries made of the shipped level
+// files in turn. us_per_level is the cost of one more level.
+void BM_LevelListRead(benchmark::State& state) {
+    const auto levels = static_cast<int>(state.range(0));
+    const std::filesystem::path shipped = host::Content::DefaultDirectory() / "levels";
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("skyrush-bench-levels-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "levels");
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(shipped))
+        if (entry.path().extension() == ".json" && entry.path().stem() != "levels") files.push_back(entry.path().stem());
+    std::sort(files.begin(), files.end());
+    std::string list = "{\"levels\": [";
+    for (int i = 0; i < levels; ++i) {
+        const std::string name = "level" + std::to_string(i);
+        std::filesystem::copy_file(shipped / (files[static_cast<std::size_t>(i) % files.size()] + ".json"),
+                                   dir / "levels" / (name + ".json"));
+        list += (i ? ", \"" : "\"") + name + "\"";
+    }
+    std::ofstream(dir / "levels" / "levels.json") << list << "]}";
+
+    host::Engine engine;
+    engine.log().SetSink(nullptr);
+    host::Content& content = engine.Get<host::Content>();
+    content.SetDirectory(dir);
+    std::vector<std::string> errors;
+    for (auto _ : state) {
+        errors.clear();
+        std::vector<game::WaveLevel> read = game::LevelLoader::ReadList(content, "levels", errors);
+        benchmark::DoNotOptimize(read.data());
+    }
+    if (!errors.empty()) state.SkipWithError(errors.front().c_str());
+    state.counters["us_per_level"] = benchmark::Counter(static_cast<double>(state.iterations()) * levels,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_LevelListRead)->Arg(11)->Arg(30)->Arg(90)->Unit(benchmark::kMicrosecond);
 
 void BM_GameSteadyFrame(benchmark::State& state) {
     Game game(true);

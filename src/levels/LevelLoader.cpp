@@ -52,11 +52,17 @@ WaveDetails* BuildWave(host::Content& content, const std::string& file, const Js
     return &details;
 }
 
-bool OpenLevelFile(host::Content& content, const std::string& levelName, Json& doc, std::string& file,
-                   std::vector<std::string>& errors) {
+// The levels folder as problems name it, e.g. "content/levels" (finding it takes the file
+// system's time, so a list of levels finds it once).
+std::string LevelsFolderName(const host::Content& content) {
+    return content.DisplayName(content.directory() / "levels");
+}
+
+bool OpenLevelFile(host::Content& content, const std::string& folderName, const std::string& levelName, Json& doc,
+                   std::string& file, std::vector<std::string>& errors) {
     const std::filesystem::path path = content.directory() / "levels" / (levelName + ".json");
     if (!content.ReadJson(path, doc, errors)) return false;
-    file = content.DisplayName(path);
+    file = folderName + "/" + levelName + ".json";
     if (!doc.is_object()) {
         errors.push_back(fmt::format("{}: /: expected a level object {{\"Name\": ..., \"Waves\": [...]}}", file));
         return false;
@@ -65,11 +71,11 @@ bool OpenLevelFile(host::Content& content, const std::string& levelName, Json& d
 }
 
 // The level's settings and its wave count, without building a wave.
-bool ReadLevel(host::Content& content, const std::string& levelName, WaveLevel& level,
-               std::vector<std::string>& errors) {
+bool ReadLevel(host::Content& content, const std::string& folderName, const std::string& levelName,
+               WaveLevel& level, std::vector<std::string>& errors) {
     Json doc;
     std::string file;
-    if (!OpenLevelFile(content, levelName, doc, file, errors)) return false;
+    if (!OpenLevelFile(content, folderName, levelName, doc, file, errors)) return false;
 
     std::vector<host::PendingReference> references;
     host::JsonFieldReader reader(file, content.catalog(), errors, references);
@@ -112,6 +118,7 @@ std::vector<WaveLevel> LevelLoader::ReadList(host::Content& content, std::string
 
     if (list->empty()) errors.push_back(fmt::format("{}: /levels: the level list names no level", file));
     levels.reserve(list->size());
+    const std::string folderName = LevelsFolderName(content);
     for (std::size_t i = 0; i < list->size(); ++i) {
         const Json& entry = (*list)[i];
         if (!entry.is_string() || entry.get_ref<const std::string&>().empty()) {
@@ -126,7 +133,8 @@ std::vector<WaveLevel> LevelLoader::ReadList(host::Content& content, std::string
         // A file that cannot be read still takes its place, so the levels after it keep their
         // numbers (and their records).
         WaveLevel level;
-        if (!ReadLevel(content, entry.get<std::string>(), level, errors)) level.Name = entry.get<std::string>();
+        if (!ReadLevel(content, folderName, entry.get<std::string>(), level, errors))
+            level.Name = entry.get<std::string>();
         levels.push_back(std::move(level));
     }
     return levels;
@@ -143,7 +151,7 @@ bool LevelLoader::BuildNextWave(host::Content& content, WaveLevel& level, host::
     if (!level.WavesPending) return false;
     Json doc;
     std::string file;
-    if (!OpenLevelFile(content, level.File, doc, file, errors)) {
+    if (!OpenLevelFile(content, LevelsFolderName(content), level.File, doc, file, errors)) {
         level.WavesPending = false;
         return false;
     }
