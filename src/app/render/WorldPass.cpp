@@ -215,8 +215,9 @@ void WorldPass::Finish(SDL_Renderer* renderer, SDL_Surface* pixels) {
         std::size_t runEnd = runStart + 3;
         while (runEnd < total && (sorted_[runEnd].color.a == 255) == opaque) runEnd += 3;
         SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        if (opaque && direct)
-            SoftwareFill(pixels).OpaqueList(renderer, sorted_.data() + runStart, static_cast<int>(runEnd - runStart));
+        if (direct)
+            SoftwareFill(pixels).TriangleList(renderer, sorted_.data() + runStart, static_cast<int>(runEnd - runStart),
+                                              !opaque);
         else
             SDL_RenderGeometry(renderer, nullptr, sorted_.data() + runStart, static_cast<int>(runEnd - runStart),
                                nullptr, 0);
