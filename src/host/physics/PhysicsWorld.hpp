@@ -91,10 +91,13 @@ private:
         std::uint32_t placedChanges = 0;
         Collider::ShapeInputs placedInputs;
         std::uint32_t slot = 0;  // its place in entries_
-        // The rigid body reaching the collider, looked up at most once a step: bodyStep is
-        // the step it was found in.
+        // The rigid body reaching the collider, as found when the world's bodies were at
+        // bodyVersion (0: not looked up) and the collider's transform, clean then, at
+        // bodyChanges: while both stay the same the answer stands (a new parent anywhere
+        // above, or a body added or removed anywhere, moves one of them).
         Rigidbody* body = nullptr;
-        std::uint32_t bodyStep = 0;
+        std::uint32_t bodyVersion = 0;
+        std::uint32_t bodyChanges = 0;
     };
     struct ContactEvent {
         Collider* a;
@@ -120,14 +123,15 @@ private:
                                   const glm::vec3& unit, float maxDistance, WorldShape& scratch) const;
     void FindPairs();
     bool Touching(std::uint32_t a, std::uint32_t b);
-    Rigidbody* BodyThisStep(Proxy& proxy);
+    // The body reaching a registered collider, from its memo while that holds.
+    Rigidbody* BodyOfProxy(Proxy& proxy);
     void AddEvents(const std::vector<std::uint64_t>& keys, const std::vector<std::uint64_t>& others, bool enter);
     void Deliver(Collider* self, Collider* other, bool enter);
     void CollectReceivers(GameObject& object, std::uint32_t callback);
     bool Accepts(const Collider& collider, std::uint32_t layerMask, bool includeTriggers) const;
 
     std::vector<Proxy> proxies_;
-    std::uint32_t step_ = 0;  // counts the steps, from 1
+    std::uint32_t bodiesVersion_ = 1;  // grows whenever bodyOf_ changes
     std::vector<std::uint32_t> freeIds_;
     // Ids removed since the last step: they are reused only once that step has forgotten
     // their pairs, so a new collider never inherits an old one's contacts.

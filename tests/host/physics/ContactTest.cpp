@@ -164,6 +164,39 @@ TEST_F(ContactTest, RigidBodyOwnsTheContactsOfColliderBelowIt) {
     EXPECT_EQ(Frame(), expected);
 }
 
+TEST_F(ContactTest, WhichBodyOwnsAColliderFollowsChangesBetweenSteps) {
+    // Root / X (body) / A and Root / Y / B: A and B overlap, under different bodies. Then a
+    // change after a step that leaves both colliders where they are puts them under one body.
+    struct Case {
+        const char* name;
+        std::function<void(host::GameObject& root, host::GameObject& x, host::GameObject& y)> change;
+    };
+    const Case cases[] = {
+        {"the bodies change, nothing moves",
+         [](host::GameObject& root, host::GameObject& x, host::GameObject&) {
+             root.AddComponent<host::Rigidbody>().isKinematic = true;
+             host::DestroyImmediate(*x.GetComponent<host::Rigidbody>());
+         }},
+        {"B's parent moves under A's body",
+         [](host::GameObject&, host::GameObject& x, host::GameObject& y) { y.transform().SetParent(&x.transform()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Arena arena;
+        host::GameObject& root = arena.world.Create("Root");
+        host::GameObject& x = arena.world.Create("X", &root.transform());
+        x.AddComponent<host::Rigidbody>().isKinematic = true;  // a falling body moves every step
+        host::GameObject& y = arena.world.Create("Y", &root.transform());
+        arena.Record(arena.Ball("A", {0, 0, 0}, &x.transform()));
+        arena.Record(arena.Ball("B", {0.5f, 0, 0}, &y.transform()));
+        EXPECT_EQ(arena.Frame(), (Log{"A enter B", "B enter A"}));
+        EXPECT_EQ(arena.Frame(), Log{});
+        c.change(root, x, y);
+        EXPECT_EQ(arena.Frame(), (Log{"A exit B", "B exit A"}));
+        EXPECT_EQ(arena.physics().contactCount(), 0u);
+    }
+}
+
 TEST_F(ContactTest, DestroyingFromInsideAContactIsSafe) {
     // A touches B, B touches C; A and C are apart. A's handler destroys someone.
     struct Case {
