@@ -235,13 +235,32 @@ void PhysicsWorld::FindPairs() {
 }
 
 Rigidbody* PhysicsWorld::BodyOfProxy(Proxy& proxy) {
-    const Transform& t = proxy.collider->transform();
-    if (proxy.bodyVersion == bodiesVersion_ && proxy.bodyChanges == t.changes()) return proxy.body;
-    // The memo only holds for a clean transform: a change to a dirty one is not counted.
-    t.localToWorldMatrix();
-    proxy.body = BodyOf(*proxy.object);
+    const Transform* t = &proxy.collider->transform();
+    if (proxy.bodyVersion == bodiesVersion_) {
+        // The same transforms up the same way: nothing on the path has gained or lost a body.
+        std::uint32_t i = 0;
+        while (i < proxy.bodyPathLength && t == proxy.bodyPath[i]) {
+            t = t->parent();
+            ++i;
+        }
+        if (i == proxy.bodyPathLength && (proxy.body || !t)) return proxy.body;
+        t = &proxy.collider->transform();
+    }
+    // Looked up afresh, as BodyOf does, noting the path while it fits.
+    proxy.body = nullptr;
     proxy.bodyVersion = bodiesVersion_;
-    proxy.bodyChanges = t.changes();
+    proxy.bodyPathLength = 0;
+    for (; t; t = t->parent()) {
+        if (proxy.bodyPathLength < kBodyPath) proxy.bodyPath[proxy.bodyPathLength] = t;
+        ++proxy.bodyPathLength;
+        if (bodyOf_.empty()) continue;
+        auto found = bodyOf_.find(&t->gameObject());
+        if (found != bodyOf_.end()) {
+            proxy.body = found->second;
+            break;
+        }
+    }
+    if (proxy.bodyPathLength > kBodyPath) proxy.bodyVersion = 0;  // too long to remember
     return proxy.body;
 }
 

@@ -79,6 +79,8 @@ private:
     friend class Collider;
     friend class Rigidbody;
 
+    // How many transforms from a collider up to its body a memo can hold.
+    static constexpr std::uint32_t kBodyPath = 4;
     // A registered collider, by id. A null collider marks an id that is free or retired.
     struct Proxy {
         Collider* collider = nullptr;
@@ -92,12 +94,13 @@ private:
         Collider::ShapeInputs placedInputs;
         std::uint32_t slot = 0;  // its place in entries_
         // The rigid body reaching the collider, as found when the world's bodies were at
-        // bodyVersion (0: not looked up) and the collider's transform, clean then, at
-        // bodyChanges: while both stay the same the answer stands (a new parent anywhere
-        // above, or a body added or removed anywhere, moves one of them).
+        // bodyVersion (0: not known), through the transforms in bodyPath: the collider's,
+        // its parent's and so on, up to the body's own (or the root's, when none has one).
+        // While the bodies and that path stay the same, so does the answer.
         Rigidbody* body = nullptr;
         std::uint32_t bodyVersion = 0;
-        std::uint32_t bodyChanges = 0;
+        std::uint32_t bodyPathLength = 0;
+        const Transform* bodyPath[kBodyPath] = {};
     };
     struct ContactEvent {
         Collider* a;
