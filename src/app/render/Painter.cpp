@@ -1,6 +1,7 @@
 #include "app/render/Painter.hpp"
 
 #include "app/render/SoftwareFill.hpp"
+#include "app/render/SoftwareGlyphs.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -40,11 +41,15 @@ void Painter::Flush() {
         vertices_.clear();
         return;
     }
-    if (kind_ != Kind::Text && SoftwareFill::Usable(renderer_, pixels_))
-        SoftwareFill(pixels_).TriangleList(renderer_, vertices_.data(), static_cast<int>(vertices_.size()),
-                                           kind_ == Kind::Blended);
-    else
-        SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    const int count = static_cast<int>(vertices_.size());
+    const bool direct = SoftwareFill::Usable(renderer_, pixels_);
+    if (kind_ == Kind::Text && direct) {
+        SoftwareGlyphs(pixels_, atlas_).TriangleList(renderer_, texture, vertices_.data(), count);
+    } else if (direct) {
+        SoftwareFill(pixels_).TriangleList(renderer_, vertices_.data(), count, kind_ == Kind::Blended);
+    } else {
+        SDL_RenderGeometry(renderer_, texture, vertices_.data(), count, nullptr, 0);
+    }
     vertices_.clear();
 }
 

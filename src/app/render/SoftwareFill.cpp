@@ -1,5 +1,7 @@
 #include "app/render/SoftwareFill.hpp"
 
+#include "app/render/RectanglePairs.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -118,8 +120,9 @@ bool IsArgb(const SDL_PixelFormat& f) {
 }
 
 // The renderer's blit of a pixel with its own alpha a (0 < a < 255) onto a surface, as it
-// blends a translucent triangle: each channel becomes (s * a >> 8) + (d * (255 - a) >> 8),
-// the alpha byte (a * 255 >> 8) + (da * (255 - a) >> 8). No channel can carry into the next.
+// blends a translucent triangle where it has its MMX blitter (x86): each channel becomes
+// (s * a >> 8) + (d * (255 - a) >> 8), the alpha byte (a * 255 >> 8) + (da * (255 - a) >> 8).
+// No channel can carry into the next.
 class PixelAlphaBlend {
 public:
     explicit PixelAlphaBlend(SDL_Color c) : keep_(255u - c.a) {
@@ -152,38 +155,6 @@ private:
     Uint32 added_;
     Uint8 kept_[256];
 };
-
-bool SameColor(SDL_Color p, SDL_Color q) { return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a; }
-
-bool SameVertex(const SDL_Vertex& p, const SDL_Vertex& q) {
-    return p.position.x == q.position.x && p.position.y == q.position.y && SameColor(p.color, q.color);
-}
-
-// Whether the software renderer takes the triangle `k` that follows `prev` (sharing two of
-// its corners) as the second half of an axis-aligned rectangle of one colour, and that
-// rectangle: the renderer's own test, corner for corner.
-bool RectanglePair(const SDL_Vertex* v, const int* prev, const int* k, SDL_FRect& rect) {
-    auto x = [&](int i) { return v[i].position.x; };
-    auto y = [&](int i) { return v[i].position.y; };
-    int a, b;  // top left and bottom right among the corners of `k`
-    if (x(k[0]) <= x(k[1]) && y(k[0]) <= y(k[1]))
-        a = x(k[0]) <= x(k[2]) && y(k[0]) <= y(k[2]) ? k[0] : k[2];
-    else
-        a = x(k[1]) <= x(k[2]) && y(k[1]) <= y(k[2]) ? k[1] : k[2];
-    if (x(k[0]) >= x(k[1]) && y(k[0]) >= y(k[1]))
-        b = x(k[0]) >= x(k[2]) && y(k[0]) >= y(k[2]) ? k[0] : k[2];
-    else
-        b = x(k[1]) >= x(k[2]) && y(k[1]) >= y(k[2]) ? k[1] : k[2];
-    auto third = [&](const int* t) { return t[0] != a && t[0] != b ? t[0] : t[1] != a && t[1] != b ? t[1] : t[2]; };
-    auto rightAngle = [&](int c) { return (x(a) == x(c) && y(b) == y(c)) || (y(a) == y(c) && x(b) == x(c)); };
-    int c = third(k), c2 = third(prev);
-    if (!rightAngle(c) || !rightAngle(c2)) return false;
-    if (!SameColor(v[a].color, v[b].color) || !SameColor(v[a].color, v[c].color) ||
-        !SameColor(v[a].color, v[c2].color))
-        return false;
-    rect = {x(a), y(a), x(b) - x(a), y(b) - y(a)};
-    return true;
-}
 
 }  // namespace
 
@@ -316,6 +287,9 @@ bool SoftwareFill::Triangle(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_
 
 bool SoftwareFill::BlendTriangle(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c, SDL_Color color) {
     if (color.a == 255) return Triangle(a, b, c, color);
+#ifndef __MMX__
+    return false;  // the renderer blends with another blitter there, to other pixels
+#endif
     if (!IsArgb(*surface_->format)) return false;
     if (color.a == 0) return true;  // every pixel keeps its colour
     const PixelAlphaBlend blend(color);
@@ -359,7 +333,7 @@ void SoftwareFill::TriangleList(SDL_Renderer* renderer, const SDL_Vertex* v, int
     auto shared = [&](int k) {
         if (prev[0] == -1) return k;
         for (int p : prev)
-            if (SameVertex(v[p], v[k])) return p;
+            if (SameVertex(v[p], v[k], false)) return p;
         return k;
     };
     auto draw = [&](const int* t) {
@@ -395,7 +369,8 @@ void SoftwareFill::TriangleList(SDL_Renderer* renderer, const SDL_Vertex* v, int
         int common = 0;
         for (int p : prev) common += (p == k[0] || p == k[1] || p == k[2]) ? 1 : 0;
         SDL_FRect rect;
-        if (common == 2 && RectanglePair(v, prev, k, rect)) {
+        int a, b;
+        if (common == 2 && RectanglePair(v, prev, k, rect, a, b)) {
             if (rect.w != 0 && rect.h != 0) fillRect(rect, v[k[0]].color);
             prev[0] = -1;
         } else {

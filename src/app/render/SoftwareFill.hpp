@@ -3,10 +3,11 @@
 
 namespace app {
 
-// Fills flat-coloured triangles straight into the 32-bit surface a software renderer draws
-// into, pixel for pixel as that renderer fills an opaque untextured triangle, but a row span
-// at a time in place of testing every pixel of the triangle's bounding box, and without the
-// renderer's per-triangle command overhead.
+// Fills flat-coloured triangles and rectangles, opaque or translucent, straight into the
+// 32-bit surface a software renderer draws into, pixel for pixel as that renderer fills them,
+// but a row span at a time in place of testing every pixel of the triangle's bounding box,
+// and without the renderer's per-triangle command overhead (and, blended, its temporary
+// surface per triangle).
 //
 // The renderer's rules, followed here: each corner is truncated to whole pixels, a pixel is
 // inside when its centre is on the inner side of all three edges (on an edge only for the
@@ -46,7 +47,7 @@ public:
     bool Triangle(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c, SDL_Color color);
     // One triangle of one colour blended over the surface, pixel for pixel as the renderer
     // blends an untextured triangle (the same pixels as Triangle covers); false when left
-    // for the renderer.
+    // for the renderer (always, for a translucent one, where it has no MMX blitter).
     bool BlendTriangle(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c, SDL_Color color);
 
 private:

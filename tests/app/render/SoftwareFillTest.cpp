@@ -292,3 +292,68 @@ TEST(SoftwareFillRectTest, OpaqueRectanglesGiveTheRenderersPixelsExactly) {
 }
 
 }  // namespace
+
+namespace {
+
+// Text drawn by the renderer and drawn straight into the surface, compared byte for byte
+// after each line: sizes that scale the atlas up and down and that copy it unscaled (the
+// baked heights), before and after the first scaled copy; fractional and off-screen places;
+// white, translucent, tinted and dark colours.
+TEST(SoftwareGlyphsTest, TextGivesTheRenderersPixelsExactly) {
+    constexpr int kW = 220, kH = 160;
+    std::string error;
+    auto byRenderer = app::DrawTarget::CreateHeadless(kW, kH, error);
+    auto direct = app::DrawTarget::CreateHeadless(kW, kH, error);
+    ASSERT_TRUE(byRenderer && direct) << error;
+    // One atlas each: a texture belongs to one renderer, with what it has done since.
+    app::GlyphAtlas atlasA, atlasB;
+    ASSERT_TRUE(atlasA.Load(app::GlyphAtlas::kDefaultFont, error) && atlasB.Load(app::GlyphAtlas::kDefaultFont, error))
+        << error;
+    app::Painter byRendererPainter(atlasA), directPainter(atlasB);
+    Stripes(*byRenderer, kW, kH);
+    Stripes(*direct, kW, kH);
+    struct Line {
+        const char* text;
+        glm::vec2 pen;
+        float size;
+        SDL_Color color;
+    };
+    const Line lines[] = {
+        {"UNSCALED", {4, 40}, app::GlyphAtlas::kSmallFace, {255, 255, 255, 255}},  // before any scaling
+        {"Ag 1", {10.4f, 80.7f}, 20.5f, {255, 255, 255, 255}},                     // scaled down
+        {"UNSCALED", {4, 120}, app::GlyphAtlas::kSmallFace, {255, 255, 255, 255}},  // after scaling
+        {"Big", {60.2f, 150.3f}, 130, {255, 255, 255, 200}},                        // scaled up, translucent
+        {"Tint", {-13.6f, 30.1f}, 41, {255, 158, 28, 255}},                         // off the left edge
+        {"shadow", {150.5f, 12.2f}, 26, {20, 33, 61, 120}},                         // off the top and right
+        {"low", {100, 175}, 60, {9, 250, 130, 254}},                                // off the bottom
+        {"3X", {30.9f, 100.1f}, app::GlyphAtlas::kLargeFace, {255, 255, 255, 180}},  // unscaled, translucent
+        {"tiny", {80, 60}, 4, {255, 255, 255, 255}},                                // glyphs a few pixels wide
+    };
+    for (const Line& line : lines) {
+        byRendererPainter.Begin(byRenderer->renderer(), nullptr);
+        byRendererPainter.Text(line.text, line.pen, line.size, line.color);
+        byRendererPainter.Flush();
+        SDL_RenderFlush(byRenderer->renderer());
+        directPainter.Begin(direct->renderer(), direct->surface());
+        directPainter.Text(line.text, line.pen, line.size, line.color);
+        directPainter.Flush();
+        SDL_RenderFlush(direct->renderer());
+        SDL_Surface* a = byRenderer->surface();
+        SDL_Surface* b = direct->surface();
+        int differ = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                SDL_Color p = byRenderer->ReadPixel(x, y), q = direct->ReadPixel(x, y);
+                if (p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a) {
+                    if (differ++ < 3)
+                        ADD_FAILURE() << line.text << " at " << x << ", " << y << ": " << int(p.r) << " " << int(p.g)
+                                      << " " << int(p.b) << " " << int(p.a) << " against " << int(q.r) << " "
+                                      << int(q.g) << " " << int(q.b) << " " << int(q.a);
+                }
+            }
+        ASSERT_EQ(std::memcmp(a->pixels, b->pixels, static_cast<std::size_t>(a->pitch) * a->h), 0)
+            << line.text << ": " << differ << " pixels differ";
+    }
+}
+
+}  // namespace
