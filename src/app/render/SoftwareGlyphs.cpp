@@ -172,19 +172,40 @@ bool SoftwareGlyphs::Copy(const SDL_Rect& s, const SDL_FRect& d, SDL_Color color
     if (source.w == destination.w && source.h == destination.h)
         Unscaled(source, destination, color);
     else if (destination.w > 0 && destination.h > 0)
-        Scaled(source, destination, color);
+        return Scaled(source, destination, color);
     return true;
 }
 
-void SoftwareGlyphs::Scaled(const SDL_Rect& s, const SDL_Rect& d, SDL_Color color) {
+bool SoftwareGlyphs::Scaled(const SDL_Rect& s, const SDL_Rect& d, SDL_Color color) {
     const Axis across(s.w, d.w), down(s.h, d.h);
     const int x0 = std::max(d.x, 0), x1 = std::min(d.x + d.w, surface_->w);
     const int y0 = std::max(d.y, 0), y1 = std::min(d.y + d.h, surface_->h);
-    if (x1 <= x0 || y1 <= y0) return;
+    if (x1 <= x0 || y1 <= y0) return true;
     const std::uint8_t* texels = atlas_.coverage().data();
     const int pitch = atlas_.width();
     const bool tinted = color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255;
     const TintedBlend tint(color);
+    // Each visible column's texel pair and the weight of its right texel; columns past
+    // either end take the edge texel alone.
+    constexpr int kMaxColumns = 1024;
+    if (x1 - x0 > kMaxColumns) return false;
+    int index[kMaxColumns], rightWeight[kMaxColumns];
+    for (int x = x0; x < x1; ++x) {
+        const int j = x - d.x;
+        int& at = index[x - x0];
+        int& right = rightWeight[x - x0];
+        if (j < across.before) {
+            at = 0;
+            right = 0;
+        } else if (j >= d.w - across.after) {
+            at = s.w - 2;
+            right = kOne;
+        } else {
+            const int position = across.start + j * across.step;
+            at = Axis::Index(position);
+            right = Axis::Fraction(position);
+        }
+    }
     for (int y = y0; y < y1; ++y) {
         // The row pair and its weights; rows past either end take the edge row alone.
         const int i = y - d.y;
@@ -198,27 +219,17 @@ void SoftwareGlyphs::Scaled(const SDL_Rect& s, const SDL_Rect& d, SDL_Color colo
         auto column = [&](int c) { return upper * top[c] + lower * bottom[c]; };
         Uint32* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch);
         for (int x = x0; x < x1; ++x) {
-            const int j = x - d.x;
-            int index, right;
-            if (j < across.before) {
-                index = 0;
-                right = 0;
-            } else if (j >= d.w - across.after) {
-                index = s.w - 2;
-                right = kOne;
-            } else {
-                const int atX = across.start + j * across.step;
-                index = Axis::Index(atX);
-                right = Axis::Fraction(atX);
-            }
-            const unsigned left = static_cast<unsigned>(kOne - right);
+            const int c = index[x - x0];
+            const unsigned right = static_cast<unsigned>(rightWeight[x - x0]), left = kOne - right;
             unsigned sum = 0;
-            if (left) sum += left * column(index);
-            if (right) sum += static_cast<unsigned>(right) * column(index + 1);
+            if (left) sum += left * column(c);
+            if (right) sum += right * column(c + 1);
             const unsigned texel = std::min(sum >> (2 * kPrecision), 255u);
+            if (texel == 0) continue;  // either blend leaves the pixel as it is
             out[x] = tinted ? tint(out[x], texel) : PixelAlphaBlend(out[x], texel);
         }
     }
+    return true;
 }
 
 void SoftwareGlyphs::Unscaled(const SDL_Rect& s, const SDL_Rect& d, SDL_Color color) {
@@ -232,7 +243,8 @@ void SoftwareGlyphs::Unscaled(const SDL_Rect& s, const SDL_Rect& d, SDL_Color co
     for (int y = y0; y < y1; ++y) {
         const std::uint8_t* row = texels + (s.y + y - d.y) * pitch + s.x - d.x;
         Uint32* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch);
-        for (int x = x0; x < x1; ++x) out[x] = tinted ? tint(out[x], row[x]) : PixelAlphaBlend(out[x], row[x]);
+        for (int x = x0; x < x1; ++x)
+            if (row[x] != 0) out[x] = tinted ? tint(out[x], row[x]) : PixelAlphaBlend(out[x], row[x]);
     }
 }
 

@@ -29,7 +29,7 @@ public:
 private:
     // One copy as the renderer's rectangle copy takes it; false when left to the renderer.
     bool Copy(const SDL_Rect& source, const SDL_FRect& destination, SDL_Color color);
-    void Scaled(const SDL_Rect& source, const SDL_Rect& destination, SDL_Color color);
+    bool Scaled(const SDL_Rect& source, const SDL_Rect& destination, SDL_Color color);
     void Unscaled(const SDL_Rect& source, const SDL_Rect& destination, SDL_Color color);
 
     SDL_Surface* surface_;
