@@ -262,19 +262,22 @@ bool SoftwareFill::Cover(const SDL_FPoint& fa, const SDL_FPoint& fb, const SDL_F
     const bool clockwise = area > 0;
     const std::int64_t sign = clockwise ? 1 : -1;
     const std::int64_t px = x0 * 2 + 1, py = y0 * 2 + 1;  // the first pixel centre
-    Edge edges[3] = {
-        {sign * Cross(b, c, px, py), sign * (b.y - c.y) * 2, sign * (c.x - b.x) * 2, TopLeft(b, c, clockwise) ? 0 : -1},
-        {sign * Cross(c, a, px, py), sign * (c.y - a.y) * 2, sign * (a.x - c.x) * 2, TopLeft(c, a, clockwise) ? 0 : -1},
-        {sign * Cross(a, b, px, py), sign * (a.y - b.y) * 2, sign * (b.x - a.x) * 2, TopLeft(a, b, clockwise) ? 0 : -1},
-    };
+    // Three separate edges rather than an array, so the compiler keeps them in registers.
+    Edge e0{sign * Cross(b, c, px, py), sign * (b.y - c.y) * 2, sign * (c.x - b.x) * 2, TopLeft(b, c, clockwise) ? 0 : -1};
+    Edge e1{sign * Cross(c, a, px, py), sign * (c.y - a.y) * 2, sign * (a.x - c.x) * 2, TopLeft(c, a, clockwise) ? 0 : -1};
+    Edge e2{sign * Cross(a, b, px, py), sign * (a.y - b.y) * 2, sign * (b.x - a.x) * 2, TopLeft(a, b, clockwise) ? 0 : -1};
 
     auto* row = static_cast<Uint8*>(surface_->pixels) + y0 * surface_->pitch;
     const std::int64_t width = x1 - x0;
     for (std::int64_t y = y0; y < y1; ++y) {
         std::int64_t lo = 0, hi = width - 1;
-        for (const Edge& e : edges) e.Clamp(lo, hi);
+        e0.Clamp(lo, hi);
+        e1.Clamp(lo, hi);
+        e2.Clamp(lo, hi);
         if (lo <= hi) span(reinterpret_cast<Uint32*>(row) + x0 + lo, hi - lo + 1);
-        for (Edge& e : edges) e.NextRow();
+        e0.NextRow();
+        e1.NextRow();
+        e2.NextRow();
         row += surface_->pitch;
     }
     return true;
