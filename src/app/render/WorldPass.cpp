@@ -198,11 +198,13 @@ void WorldPass::Finish(SDL_Renderer* renderer, SDL_Surface* pixels) {
     // Far to near; ties keep the order they were added in. A stable radix sort on the depth
     // bits gives that order in four passes, with scratch memory kept between frames.
     SortFarToNear();
-    sorted_.clear();
+    sorted_.resize(3 * order_.size());
+    SDL_Vertex* out = sorted_.data();
     for (const Projected& p : order_) {
-        sorted_.push_back(vertices_[p.first]);
-        sorted_.push_back(vertices_[p.first + 1]);
-        sorted_.push_back(vertices_[p.first + 2]);
+        out[0] = vertices_[p.first];
+        out[1] = vertices_[p.first + 1];
+        out[2] = vertices_[p.first + 2];
+        out += 3;
     }
     // Runs of opaque triangles go out without blending: the software renderer fills those
     // directly, while blended ones take a slower path. With the renderer's surface at hand,
