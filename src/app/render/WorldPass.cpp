@@ -55,6 +55,21 @@ void WorldPass::Begin(const WorldView& view) {
     toLight_ = length > 0 ? toLight / length : glm::vec3(0, 1, 0);
     vertices_.clear();
     order_.clear();
+    shadesKept_ = nextShade_ = 0;  // the settings may have changed
+}
+
+SDL_Color WorldPass::ShadeUnfogged(const glm::vec3& normal, host::Color color, host::Color emission) {
+    for (int i = 0; i < shadesKept_; ++i) {
+        const Shaded& k = shades_[i];
+        if (std::memcmp(&k.normal, &normal, sizeof normal) == 0 && std::memcmp(&k.color, &color, sizeof color) == 0 &&
+            std::memcmp(&k.emission, &emission, sizeof emission) == 0)
+            return k.shade;
+    }
+    const SDL_Color shade = Shade(normal, glm::vec3(0), color, emission, nullptr);
+    shades_[nextShade_] = Shaded{normal, color, emission, shade};
+    nextShade_ = (nextShade_ + 1) % kShadesKept;
+    shadesKept_ = std::min(shadesKept_ + 1, kShadesKept);
+    return shade;
 }
 
 SDL_Color WorldPass::Shade(const glm::vec3& normal, const glm::vec3& center, host::Color color,
@@ -106,8 +121,10 @@ void WorldPass::AddMesh(const glm::vec3* positions, int vertexCount, const glm::
         }
         glm::vec3 worldNormal = glm::normalize(normalMatrix * n);
         // The centre only counts for fog.
-        glm::vec3 center = fogged ? glm::vec3(Place(model, (a + b + c) * (1.0f / 3.0f))) : glm::vec3(0);
-        shade = Shade(worldNormal, center, color, emission, fogColor);
+        if (fogged)
+            shade = Shade(worldNormal, glm::vec3(Place(model, (a + b + c) * (1.0f / 3.0f))), color, emission, fogColor);
+        else
+            shade = ShadeUnfogged(worldNormal, color, emission);
         shadedNormal = n;
         shaded = true;
         AddClipTriangle(clip, shade);
