@@ -328,6 +328,7 @@ TEST(SoftwareGlyphsTest, TextGivesTheRenderersPixelsExactly) {
         {"low", {100, 175}, 60, {9, 250, 130, 254}},                                // off the bottom
         {"3X", {30.9f, 100.1f}, app::GlyphAtlas::kLargeFace, {255, 255, 255, 180}},  // unscaled, translucent
         {"tiny", {80, 60}, 4, {255, 255, 255, 255}},                                // glyphs a few pixels wide
+        {"EDGE", {190.5f, 170}, app::GlyphAtlas::kSmallFace, {255, 255, 255, 255}},  // unscaled, off two edges
     };
     for (const Line& line : lines) {
         byRendererPainter.Begin(byRenderer->renderer(), nullptr);
