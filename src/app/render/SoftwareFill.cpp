@@ -54,8 +54,22 @@ inline void FillSpan(Uint32* p, std::int64_t n, Uint32 value) {
 #endif
 }
 
-// n = q * d + r with 0 <= r < d (d > 0): a floating-point guess made exact.
-void FloorDivide(std::int64_t n, std::int64_t d, std::int64_t& q, std::int64_t& r) {
+// n = q * d + r with 0 <= r < d (d > 0). Values that fit 32 bits (all of them, for
+// surfaces of a few thousand pixels) take the processor's 32-bit division; others a
+// floating-point guess made exact.
+inline void FloorDivide(std::int64_t n, std::int64_t d, std::int64_t& q, std::int64_t& r) {
+    constexpr std::int64_t kSmall = std::int64_t{1} << 30;
+    if (n > -kSmall && n < kSmall && d < kSmall) {
+        const std::int32_t n32 = static_cast<std::int32_t>(n), d32 = static_cast<std::int32_t>(d);
+        std::int32_t q32 = n32 / d32, r32 = n32 % d32;  // truncated towards zero
+        if (r32 < 0) {
+            --q32;
+            r32 += d32;
+        }
+        q = q32;
+        r = r32;
+        return;
+    }
     q = static_cast<std::int64_t>(static_cast<double>(n) / static_cast<double>(d));
     r = n - q * d;
     while (r < 0) {
