@@ -257,14 +257,16 @@ void WorldPass::SortFarToNear() {
     scratch_.resize(order_.size());
     std::vector<Projected>* from = &order_;
     std::vector<Projected>* to = &scratch_;
-    for (int shift = 0; shift < 32; shift += 8) {
-        std::uint32_t counts[257] = {};
-        for (const Projected& p : *from) ++counts[((key(p.depth) >> shift) & 0xFFu) + 1];
-        for (int i = 0; i < 256; ++i) counts[i + 1] += counts[i];
-        for (const Projected& p : *from) (*to)[counts[(key(p.depth) >> shift) & 0xFFu]++] = p;
+    // Three stable passes of 11, 11 and 10 bits: the same order as any stable sort by the key.
+    constexpr int kShifts[] = {0, 11, 22};
+    for (int shift : kShifts) {
+        std::uint32_t counts[(1u << 11) + 1] = {};
+        for (const Projected& p : *from) ++counts[((key(p.depth) >> shift) & 0x7FFu) + 1];
+        for (std::uint32_t i = 0; i < (1u << 11); ++i) counts[i + 1] += counts[i];
+        for (const Projected& p : *from) (*to)[counts[(key(p.depth) >> shift) & 0x7FFu]++] = p;
         std::swap(from, to);
     }
-    // Four passes leave the result back in order_.
+    order_.swap(scratch_);  // three passes leave the result in scratch_
 }
 
 
