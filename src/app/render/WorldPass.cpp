@@ -204,9 +204,8 @@ void WorldPass::Emit(const glm::vec4* clip, int count, SDL_Color color) {
     depth /= static_cast<float>(count);
     for (int i = 1; i + 1 < count; ++i) {
         order_.push_back({depth, static_cast<std::uint32_t>(vertices_.size())});
-        vertices_.push_back(screen[0]);
-        vertices_.push_back(screen[i]);
-        vertices_.push_back(screen[i + 1]);
+        const SDL_Vertex corners[3] = {screen[0], screen[i], screen[i + 1]};
+        vertices_.insert(vertices_.end(), corners, corners + 3);  // one check of the room left
     }
 }
 
