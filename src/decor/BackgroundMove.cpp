@@ -32,6 +32,20 @@ void BackgroundMove::Start() {
     disabledMaps_.reserve(maps.size());
     for (std::size_t i = 0; i < maps.size(); ++i)
         if (maps[i] && !maps[i]->activeSelf()) disabledMaps_.push_back(static_cast<int>(i));
+    segmentStep_ = maps.size() >= 2 && maps[0] && maps[1]
+                       ? maps[1]->transform().localPosition().x - maps[0]->transform().localPosition().x
+                       : 0;
+}
+
+glm::vec3 BackgroundMove::NextSegmentPosition(const host::GameObject* leaving) const {
+    const host::Transform* farthest = nullptr;
+    for (const host::GameObject* segment : maps) {
+        if (!segment || segment == leaving || !segment->activeSelf()) continue;
+        if (!farthest || segment->transform().localPosition().x > farthest->localPosition().x)
+            farthest = &segment->transform();
+    }
+    if (!farthest || segmentStep_ <= 0) return transform().InverseTransformPoint(mapPosition_);
+    return farthest->localPosition() + glm::vec3(segmentStep_, 0, 0);
 }
 
 void BackgroundMove::FixedUpdate() {
@@ -55,11 +69,10 @@ void BackgroundMove::FixedUpdate() {
         host::GameObject* next = maps[static_cast<std::size_t>(disabledMaps_[static_cast<std::size_t>(pick)])];
         disabledMaps_.erase(disabledMaps_.begin() + pick);
         if (next) {
-            next->transform().SetPosition(mapPosition_);
+            next->transform().SetLocalPosition(NextSegmentPosition(segment));
             next->SetActive(true);
         }
         segment->SetActive(false);
-        segment->transform().SetPosition(mapPosition_);
         disabledMaps_.push_back(static_cast<int>(i));
         break;
     }

@@ -8,7 +8,9 @@
 namespace game {
 
 // The endless background: moves its object along local -x and recycles the segment that
-// has left the view to the far end, picking a random waiting segment to come in.
+// has left the view, picking a random waiting segment to come in. The segments are laid end
+// to end in the scene data; the one coming in goes right after the farthest shown segment, one
+// step (the distance between the first two) further, so the ground never opens a gap.
 class BackgroundMove : public host::Behaviour {
 public:
     float speed = 2.2f;
@@ -25,8 +27,13 @@ public:
     static void SetSpeed(host::Engine& engine, float value);
 
 private:
+    // Where a segment coming in goes: one step past the farthest shown segment other than
+    // `leaving`, in the background's local space; the fixed place when none is shown.
+    glm::vec3 NextSegmentPosition(const host::GameObject* leaving) const;
+
     std::vector<int> disabledMaps_;
-    glm::vec3 mapPosition_{110, -16.7f, 0};
+    float segmentStep_ = 0;
+    glm::vec3 mapPosition_{110, -16.7f, 0};  // world; used when the step is unknown
 };
 
 }  // namespace game

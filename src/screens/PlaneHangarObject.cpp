@@ -35,6 +35,7 @@ std::int32_t* OwnershipFlag(SaveGame& save, int plane) {
 void PlaneHangarObject::Bind(host::Fields& f) {
     f("Name", Name);
     f("Prize", Prize);
+    f("PriceObject", PriceObject);
     f("BuyButton", BuyButton);
     f("SelectButton", SelectButton);
     f("SelectedObject", SelectedObject);
@@ -69,6 +70,7 @@ void PlaneHangarObject::SetSelected(bool selected) {
     host::Show(SelectedObject, selected);
     const bool buy = PlaneIndex > 0 && !IsOpen();
     host::Show(BuyButton, buy);
+    host::Show(PriceObject, buy);
     host::Show(SelectButton, !selected && !buy);
     std::vector<host::ParticleSystem*> particles;
     gameObject().GetComponentsInChildren(particles, true);

@@ -12,11 +12,13 @@ class Text;
 namespace game {
 
 // One plane of the hangar: its model, name, price and extra badge, and a buy or a select
-// button. Plane 0 is free; planes 1 to 4 are bought once with coins and stay owned.
+// button. Plane 0 is free; planes 1 to 4 are bought once with coins and stay owned. The price
+// shows only while the plane is for sale.
 class PlaneHangarObject : public host::Behaviour {
 public:
     host::Text* Name = nullptr;
     host::Text* Prize = nullptr;
+    host::GameObject* PriceObject = nullptr;  // the price row (coin and amount)
     host::GameObject* BuyButton = nullptr;
     host::GameObject* SelectButton = nullptr;
     host::GameObject* SelectedObject = nullptr;

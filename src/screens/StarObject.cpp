@@ -1,6 +1,9 @@
 #include "screens/StarObject.hpp"
 
 #include "host/core/Registry.hpp"
+#include "host/core/Transform.hpp"
+#include "host/math/Math.hpp"
+#include "host/render/Camera.hpp"
 #include "host/render/TextMesh.hpp"
 #include "persistence/SaveGame.hpp"
 #include "run/Localize.hpp"
@@ -16,6 +19,7 @@ void StarObject::Bind(host::Fields& f) {
 
 void StarObject::Awake() {
     if (!LineText) return;
+    shownAlpha_ = LineText->color.a;
     host::Engine& e = engine();
     switch (Type) {
         case LineType::Best: LineText->text = Localize::Translate(e, "BEST DISTANCE"); break;
@@ -27,6 +31,15 @@ void StarObject::Awake() {
         }
         case LineType::Plane: LineText->text = Localize::Translate(e, "NEW PLANE!"); break;
     }
+}
+
+void StarObject::LateUpdate() {
+    if (!LineText) return;
+    const host::Camera* camera = host::Camera::Main(engine());
+    if (!camera) return;
+    const glm::vec3 at = camera->WorldToViewportPoint(LineText->transform().position());
+    const float shown = at.z > 0 ? host::math::Clamp01((kHiddenAbove - at.y) / (kHiddenAbove - kShownBelow)) : 1;
+    LineText->color.a = shownAlpha_ * shown;
 }
 
 HOST_REGISTER_COMPONENT(StarObject);

@@ -17,7 +17,7 @@ void PlayServicesGameCenterButton::Bind(host::Fields& f) {
 void PlayServicesGameCenterButton::Start() {
     if (AndroidMesh) AndroidMesh->SetActive(true);
     if (IOSMesh) IOSMesh->SetActive(false);
-    if (ButtonContent) ButtonContent->SetActive(false);
+    ShowSignInState();
 }
 
 void PlayServicesGameCenterButton::Update() {
@@ -25,6 +25,10 @@ void PlayServicesGameCenterButton::Update() {
     _timer += time().unscaledDeltaTime();
     if (_timer <= kCheckEvery) return;
     _timer = 0;
+    ShowSignInState();
+}
+
+void PlayServicesGameCenterButton::ShowSignInState() {
     if (ButtonContent) ButtonContent->SetActive(GameCenter::Instance && GameCenter::Instance->LoggedIn);
 }
 

@@ -3,8 +3,9 @@
 
 namespace game {
 
-// The achievements button: its content shows only while the player is signed in, checked
-// every two seconds.
+// The achievements button: its content shows only while the player is signed in. The state is
+// right as soon as the button starts (a pop-up that holds it opens with the right caption), and
+// checked again every two seconds for a sign-in or sign-out while it stays open.
 class PlayServicesGameCenterButton : public host::Behaviour {
 public:
     static constexpr float kCheckEvery = 2.0f;
@@ -20,6 +21,9 @@ public:
 
     // The button's click: the achievements screen, or a sign-in while signed out.
     void ShowAchievements();
+
+private:
+    void ShowSignInState();
 };
 
 }  // namespace game

@@ -1,4 +1,5 @@
 // The decorative behaviours, each on an object built in code.
+#include "decor/BackgroundMove.hpp"
 #include "decor/Blink.hpp"
 #include "decor/ContinuosRotation.hpp"
 #include "decor/CopyPosition.hpp"
@@ -72,6 +73,40 @@ struct SwingCase {
 
 // One swing a second about z: 0 at the start, +90 a quarter in, 0 at half, -90 at three
 // quarters; never past ±90.
+// Three ground segments laid end to end and a fourth waiting, as the shipped backgrounds have
+// them. However long the background runs, and whichever segment comes in, the shown segments
+// stay exactly one step apart: no gap opens between two of them.
+TEST_F(DecorTest, TheBackgroundKeepsItsShownSegmentsEndToEnd) {
+    constexpr float kLength = 54;
+    std::vector<host::GameObject*> segments;
+    Make<game::BackgroundMove>([&](host::GameObject& go, game::BackgroundMove& b) {
+        for (int i = 0; i < 4; ++i) {
+            host::GameObject& segment = world.Create("Segment" + std::to_string(i), &go.transform());
+            segment.transform().SetLocalPosition({-20 + kLength * static_cast<float>(i), -16.7f, 0});
+            segment.SetActive(i < 3);
+            segments.push_back(&segment);
+        }
+        b.maps = segments;
+        b.speed = 7;  // a fast run recycles often
+    });
+    ui.SetPaused(false);  // the run controller starts paused
+    int recycled = 0;
+    host::GameObject* waiting = segments[3];
+    for (int frame = 0; frame < 6000; ++frame) {
+        world.Step(1, kStep);
+        std::vector<float> xs;
+        for (host::GameObject* s : segments) {
+            if (s->activeSelf()) xs.push_back(s->transform().position().x);
+            else if (s != waiting) waiting = s, ++recycled;
+        }
+        ASSERT_EQ(xs.size(), 3u) << "frame " << frame;
+        std::sort(xs.begin(), xs.end());
+        ASSERT_NEAR(xs[1] - xs[0], kLength, 1e-3f) << "frame " << frame;
+        ASSERT_NEAR(xs[2] - xs[1], kLength, 1e-3f) << "frame " << frame;
+    }
+    EXPECT_GE(recycled, 15);  // 840 units of travel: one segment in every 54
+}
+
 TEST_F(DecorTest, APendulumSwingsBetweenItsLimits) {
     auto& p = Make<game::PendulumRotator>([](host::GameObject&, game::PendulumRotator& b) {
         b.Amplitude = 1;

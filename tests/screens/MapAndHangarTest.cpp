@@ -378,6 +378,7 @@ TEST(Hangar, EachEntryShowsBuySelectOrNeither) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(items[i]->BuyButton->activeSelf(), rows[i].buy);
+        EXPECT_EQ(items[i]->PriceObject->activeSelf(), rows[i].buy);  // a price only for a plane on sale
         EXPECT_EQ(items[i]->SelectButton->activeSelf(), rows[i].select);
         EXPECT_EQ(items[i]->SelectedObject->activeSelf(), rows[i].selected);
         EXPECT_EQ(items[i]->ExtraFeature, game::Hangar::ExtraOf(static_cast<int>(i)));

@@ -1,4 +1,5 @@
 #include "host/platform/Platform.hpp"
+#include "host/render/Camera.hpp"
 #include "host/render/TextMesh.hpp"
 #include "persistence/SaveGame.hpp"
 #include "screens/StarObject.hpp"
@@ -33,6 +34,41 @@ TEST(StarObject, TheLineLabelFollowsItsTypeInThePlayersLanguage) {
         label.LineText = &line.AddComponent<host::TextMesh>();
         world.scene.Awaken(line);
         EXPECT_EQ(label.LineText->text, c.text);
+    }
+}
+
+// The label of a line coming in at the top is hidden under the level's top bar and fades in
+// below it; its own alpha is what it comes back to.
+TEST(StarObject, TheLabelIsHiddenUnderTheTopBarAndFadesInBelowIt) {
+    struct Case {
+        float viewportY;  // where the label is in the camera's view, 0 bottom, 1 top
+        float alpha;
+    };
+    const Case cases[] = {
+        {0.95f, 0},    // under the score, the coins and the meter
+        {0.80f, 0},    // the bar's lower edge
+        {0.77f, 0.4f}, // halfway in: half its own 0.8
+        {0.74f, 0.8f},
+        {0.30f, 0.8f}, // where the plane flies through it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.viewportY);
+        test::TestWorld world;
+        host::GameObject& cameraObject = world.Create("Camera");
+        cameraObject.SetTag("MainCamera");
+        cameraObject.transform().SetPosition({0, 30, 0});
+        cameraObject.transform().LookAt(glm::vec3(0), glm::vec3(1, 0, 0));
+        auto& camera = cameraObject.AddComponent<host::Camera>();
+
+        host::GameObject& line = world.scene.CreateDormant("Line");
+        auto& label = line.AddComponent<game::StarObject>();
+        label.Type = game::LineType::Plane;
+        label.LineText = &line.AddComponent<host::TextMesh>();
+        label.LineText->color.a = 0.8f;
+        world.scene.Awaken(line);
+        line.transform().SetPosition(camera.ViewportToWorldPoint({0.5f, c.viewportY, 30}));
+        world.Step();
+        EXPECT_NEAR(label.LineText->color.a, c.alpha, 1e-3f);
     }
 }
 

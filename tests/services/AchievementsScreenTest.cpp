@@ -65,4 +65,22 @@ TEST(AchievementsScreen, TheButtonShowsItsContentWithinTwoSecondsOfASignIn) {
     EXPECT_FALSE(button->ButtonContent->activeSelf());
 }
 
+TEST(AchievementsScreen, TheButtonOpensWithTheSignInStateAlreadyShown) {
+    struct Case {
+        bool signedIn;
+        bool contentShown;
+    };
+    for (Case c : {Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(c.signedIn ? "signed in" : "signed out");
+        CloudWorld w;
+        if (c.signedIn) w.SignIn();
+        w.Settle(30);
+        game::UIController::Instance->ShowSettings();
+        w.Settle(2);  // the pop-up's first frames: its button has started, no periodic check yet
+        auto* button = w.world.engine.FindObjectOfType<game::PlayServicesGameCenterButton>();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->ButtonContent->activeSelf(), c.contentShown);
+    }
+}
+
 }  // namespace
