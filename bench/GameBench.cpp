@@ -8,11 +8,15 @@
 // BM_GameSteadyFrame counts the heap allocations of each frame in play, drawing included,
 // once the bot flies (allocs_per_frame). BM_HeadlessAutoplay is a headless run as
 // `skyrush --headless --autoplay` makes it, undrawn: x_realtime is simulated seconds per
-// wall second.
+// wall second. BM_GameLevelStart opens every level of the list in turn, from the map, with
+// no bot: max_start_ms is the costliest frame of the second after an opening (the level's
+// start lies in it), median_start_ms the median of those worst frames over the levels.
 #include "AllocationCounter.hpp"
 #include "app/bot/AutoPlayer.hpp"
 #include "app/frontend/FrontEnd.hpp"
 #include "host/core/Engine.hpp"
+#include "levels/WaveController.hpp"
+#include "run/UIController.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -33,7 +37,7 @@ struct Game {
     std::unique_ptr<app::FrontEnd> frontEnd;
     double startMs = 0;
 
-    explicit Game(bool drawEveryFrame) {
+    explicit Game(bool drawEveryFrame, bool withBot = true) {
         folder = std::filesystem::temp_directory_path() / ("skyrush-bench-game-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         app::FrontEndOptions options;
@@ -48,7 +52,7 @@ struct Game {
             frontEnd.reset();
             return;
         }
-        frontEnd->engine().Get<app::AutoPlayer>();
+        if (withBot) frontEnd->engine().Get<app::AutoPlayer>();
         startMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     }
     ~Game() {
@@ -83,6 +87,40 @@ void BM_GameLaunchFrames(benchmark::State& state) {
     state.counters["start_ms"] = startMs;
 }
 BENCHMARK(BM_GameLaunchFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_GameLevelStart(benchmark::State& state) {
+    constexpr int kLaunchFrames = 120;  // the game scene is loaded and has started
+    constexpr int kFramesAfterOpening = 60;
+    std::vector<double> worst;
+    for (auto _ : state) {
+        Game game(true, false);
+        if (!game.frontEnd) {
+            state.SkipWithError("the game did not start");
+            return;
+        }
+        for (int i = 0; i < kLaunchFrames; ++i) game.frontEnd->StepHeadlessFrame();
+        game::UIController* ui = game::UIController::Instance;
+        const game::WaveController* waves = game::WaveController::Instance;
+        if (!ui || !waves || waves->Levels.size() < 2) {
+            state.SkipWithError("the game scene has no levels");
+            return;
+        }
+        for (int level = 1; level < static_cast<int>(waves->Levels.size()); ++level) {
+            ui->OpenLevel(level);
+            double slowest = 0;
+            for (int i = 0; i < kFramesAfterOpening; ++i) {
+                const auto start = Clock::now();
+                game.frontEnd->StepHeadlessFrame();
+                slowest = std::max(slowest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            }
+            worst.push_back(slowest);
+        }
+    }
+    std::sort(worst.begin(), worst.end());
+    state.counters["max_start_ms"] = worst.back();
+    state.counters["median_start_ms"] = worst[worst.size() / 2];
+}
+BENCHMARK(BM_GameLevelStart)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_GameSteadyFrame(benchmark::State& state) {
     Game game(true);

@@ -52,48 +52,45 @@ WaveDetails* BuildWave(host::Content& content, const std::string& file, const Js
     return &details;
 }
 
-bool ReadLevel(host::Content& content, const std::string& levelName, host::Transform& parent, WaveLevel& level,
-               std::vector<std::string>& errors) {
+bool OpenLevelFile(host::Content& content, const std::string& levelName, Json& doc, std::string& file,
+                   std::vector<std::string>& errors) {
     const std::filesystem::path path = content.directory() / "levels" / (levelName + ".json");
-    Json doc;
     if (!content.ReadJson(path, doc, errors)) return false;
-    const std::string file = content.DisplayName(path);
+    file = content.DisplayName(path);
     if (!doc.is_object()) {
         errors.push_back(fmt::format("{}: /: expected a level object {{\"Name\": ..., \"Waves\": [...]}}", file));
         return false;
     }
+    return true;
+}
+
+// The level's settings and its wave count, without building a wave.
+bool ReadLevel(host::Content& content, const std::string& levelName, WaveLevel& level,
+               std::vector<std::string>& errors) {
+    Json doc;
+    std::string file;
+    if (!OpenLevelFile(content, levelName, doc, file, errors)) return false;
 
     std::vector<host::PendingReference> references;
     host::JsonFieldReader reader(file, content.catalog(), errors, references);
     LevelSettings settings{level};
     reader.Read(settings, doc, "", {"Waves"});
 
+    level.File = levelName;
     const auto waves = doc.find("Waves");
     if (waves == doc.end() || !waves->is_array()) {
         errors.push_back(fmt::format("{}: /Waves: expected a list of waves", file));
         return true;
     }
-    for (std::size_t i = 0; i < waves->size(); ++i) {
-        std::string name = fmt::format("{} wave {}", levelName, i + 1);
-        level.LevelWaves.push_back(
-            BuildWave(content, file, (*waves)[i], fmt::format("/Waves/{}", i), name, parent, errors));
-    }
-    // The goal rides on the last wave and reaches the plane once the wave is at -GoalX: a
-    // wave hidden before that would leave the level without an end.
-    if (!level.IsBoss && !level.LevelWaves.empty()) {
-        const float endX = level.LevelWaves.back()->EndPosition.x;
-        if (endX + 0.5f >= -WaveController::GoalX)
-            errors.push_back(fmt::format("{}: /Waves/{}/EndPosition: the last wave hides at x = {} before its goal "
-                                         "line reaches the plane; end it below x = {}",
-                                         file, level.LevelWaves.size() - 1, endX + 0.5f, -WaveController::GoalX - 0.5f));
-    }
+    level.WaveCount = static_cast<int>(waves->size());
+    level.WavesPending = true;
     return true;
 }
 
 }  // namespace
 
-std::vector<WaveLevel> LevelLoader::Load(host::Content& content, std::string_view listName, host::Transform& parent,
-                                         std::vector<std::string>& errors) {
+std::vector<WaveLevel> LevelLoader::ReadList(host::Content& content, std::string_view listName,
+                                             std::vector<std::string>& errors) {
     std::vector<WaveLevel> levels;
     if (!host::Content::IsPlainName(listName)) {
         errors.push_back(fmt::format("{}: \"{}\" is not the plain name of a level list in levels/",
@@ -129,9 +126,45 @@ std::vector<WaveLevel> LevelLoader::Load(host::Content& content, std::string_vie
         // A file that cannot be read still takes its place, so the levels after it keep their
         // numbers (and their records).
         WaveLevel level;
-        if (!ReadLevel(content, entry.get<std::string>(), parent, level, errors)) level.Name = entry.get<std::string>();
+        if (!ReadLevel(content, entry.get<std::string>(), level, errors)) level.Name = entry.get<std::string>();
         levels.push_back(std::move(level));
     }
+    return levels;
+}
+
+void LevelLoader::BuildWaves(host::Content& content, WaveLevel& level, host::Transform& parent,
+                             std::vector<std::string>& errors) {
+    if (!level.WavesPending) return;
+    level.WavesPending = false;
+    Json doc;
+    std::string file;
+    if (!OpenLevelFile(content, level.File, doc, file, errors)) return;
+    const auto waves = doc.find("Waves");
+    if (waves == doc.end() || !waves->is_array()) {
+        errors.push_back(fmt::format("{}: /Waves: expected a list of waves", file));
+        return;
+    }
+    level.LevelWaves.reserve(waves->size());
+    for (std::size_t i = 0; i < waves->size(); ++i) {
+        std::string name = fmt::format("{} wave {}", level.File, i + 1);
+        level.LevelWaves.push_back(
+            BuildWave(content, file, (*waves)[i], fmt::format("/Waves/{}", i), name, parent, errors));
+    }
+    // The goal rides on the last wave and reaches the plane once the wave is at -GoalX: a
+    // wave hidden before that would leave the level without an end.
+    if (!level.IsBoss && !level.LevelWaves.empty()) {
+        const float endX = level.LevelWaves.back()->EndPosition.x;
+        if (endX + 0.5f >= -WaveController::GoalX)
+            errors.push_back(fmt::format("{}: /Waves/{}/EndPosition: the last wave hides at x = {} before its goal "
+                                         "line reaches the plane; end it below x = {}",
+                                         file, level.LevelWaves.size() - 1, endX + 0.5f, -WaveController::GoalX - 0.5f));
+    }
+}
+
+std::vector<WaveLevel> LevelLoader::Load(host::Content& content, std::string_view listName, host::Transform& parent,
+                                         std::vector<std::string>& errors) {
+    std::vector<WaveLevel> levels = ReadList(content, listName, errors);
+    for (WaveLevel& level : levels) BuildWaves(content, level, parent, errors);
     return levels;
 }
 

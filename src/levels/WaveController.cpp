@@ -76,7 +76,8 @@ void WaveController::Awake() {
 
     if (!LevelList.empty()) {
         std::vector<std::string> errors;
-        std::vector<WaveLevel> loaded = LevelLoader::Load(engine().Get<host::Content>(), LevelList, transform(), errors);
+        // Settings and wave counts only: a level's waves are built when it opens (Reset).
+        std::vector<WaveLevel> loaded = LevelLoader::ReadList(engine().Get<host::Content>(), LevelList, errors);
         for (const std::string& e : errors) log().Write(host::LogLevel::Error, e);
         for (WaveLevel& level : loaded) Levels.push_back(std::move(level));
     }
@@ -84,7 +85,7 @@ void WaveController::Awake() {
     CheckpointDistances.clear();
     CheckpointDistances.reserve(Levels.size());
     for (std::size_t i = 0; i < Levels.size(); ++i) {
-        int waves = static_cast<int>(Levels[i].LevelWaves.size());
+        int waves = static_cast<int>(Levels[i].waveCount());
         int distance = waves * WaveCheckpointUnits / 4;
         if (i > 0) distance += CheckpointDistances[i - 1];
         CheckpointDistances.push_back(distance);
@@ -210,6 +211,7 @@ void WaveController::Reset() {
     }
     Distance = static_cast<float>(GetCurrentDistance());
     if (flyingCoin_) flyingCoin_->SetActive(false);
+    BuildCurrentLevel();
 
     std::string tries = TriesKey(currentLevelNumber());
     int count = GameDataController::Exists(tries) ? GameDataController::Load<std::int32_t>(tries) : 0;
@@ -283,6 +285,18 @@ glm::vec3 WaveController::SlideOrigin() const {
     const float ratio = ScreenRatio();
     if (ratio > 0) origin.x += ratio * 3 + 5;
     return origin;
+}
+
+void WaveController::BuildCurrentLevel() {
+    const int number = currentLevelNumber();
+    if (number < 0 || static_cast<std::size_t>(number) >= Levels.size()) return;
+    WaveLevel& level = Levels[static_cast<std::size_t>(number)];
+    if (!level.WavesPending) return;
+    std::vector<std::string> errors;
+    LevelLoader::BuildWaves(engine().Get<host::Content>(), level, transform(), errors);
+    for (const std::string& e : errors) log().Write(host::LogLevel::Error, e);
+    for (WaveDetails* wave : level.LevelWaves)
+        if (wave) wave->SetupWave();
 }
 
 void WaveController::ResetShownWaves() {

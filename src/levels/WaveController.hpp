@@ -19,7 +19,9 @@ namespace game {
 class CollectableCoin;
 class EndlessColorChanger;
 
-// Runs one level at a time, on the root object under which the waves of every level lie.
+// Runs one level at a time, on the root object under which the levels' waves lie. The levels
+// of the level list are read with their settings at Awake; a level's waves are built under
+// this object the first time the level opens, and kept for the next tries.
 // Starts the current level's waves one after the other (each scrolling wave starts the next
 // when it crosses x = 0), slides a boss wave in, grows the flown distance, drops a flying
 // coin bundle now and then, keeps the stage counters the other parts feed, ends a boss level
@@ -51,7 +53,7 @@ public:
     // Empty: only the scene's levels.
     static constexpr const char* kDefaultLevelList = "levels";
     std::string LevelList = kDefaultLevelList;
-    std::vector<int> CheckpointDistances;  // built on creation: distance at the end of each level
+    std::vector<int> CheckpointDistances;  // built on creation from the wave counts: distance at the end of each level
     std::vector<float> PlaneDistances;     // designer values, scaled by 0.25 on creation
     host::GameObject* PlaneDistanceObj = nullptr;
     host::AudioSource* WaveAudio = nullptr;
@@ -109,6 +111,9 @@ public:
     float ScreenRatio() const;
 
 private:
+    // Builds the current level's waves when they are still pending (a level of the list opens
+    // for the first time) and sets them up hidden, as Start does for the scene's waves.
+    void BuildCurrentLevel();
     void CompleteBossLevel();
     // Puts the plane-distance marker on the wave just started, where the plane will meet it
     // as the distance reaches GetPlaneDistance(), when that falls within the wave's stretch

@@ -8,7 +8,9 @@
 
 namespace game {
 
-// One level: its settings and its waves in order of appearance.
+// One level: its settings and its waves in order of appearance. A level of a level list is
+// read with its settings and its wave count only; its waves are built from File when the
+// level opens (WavesPending until then).
 struct WaveLevel {
     std::string Name;          // banner, map and analytics; a boss level may start with its boss number
     float LevelSpeed = 3.5f;   // scrolling speed of the waves, copied to WaveController::Speed
@@ -19,6 +21,14 @@ struct WaveLevel {
     int Star3Score = 4000;
     host::Color MenuColor{0.3098039f, 0.7237992f, 0.9019608f, 1};  // tint of the map entry
     std::vector<WaveDetails*> LevelWaves;
+    std::string File;           // the level file in content/levels, without ".json"; empty in a scene
+    int WaveCount = 0;          // the waves the file lists, known before they are built
+    bool WavesPending = false;  // LevelWaves are still to be built from File
+
+    // The level's waves, built or not.
+    std::size_t waveCount() const {
+        return WavesPending ? static_cast<std::size_t>(WaveCount) : LevelWaves.size();
+    }
 
     // Everything but the waves: what a level file sets beside its "Waves" list.
     void BindSettings(host::Fields& f) {

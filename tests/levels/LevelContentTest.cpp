@@ -21,13 +21,25 @@ protected:
 };
 
 TEST_F(LevelContentTest, TheControllerFindsTheTutorialFiveLevelsAndFiveBossLevelsWithoutAProblem) {
-    for (const std::string& line : world.engine.log().Lines())
-        EXPECT_EQ(line.find("levels/"), std::string::npos) << line;
     const auto& levels = world.waves->Levels;
     ASSERT_EQ(levels.size(), 11u);
     EXPECT_EQ(levels[0].Name, "TUTORIAL");
+    // At the start only the levels' settings and wave counts are read: no wave is built, and
+    // the checkpoints come from the counts.
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        EXPECT_TRUE(levels[i].WavesPending) << levels[i].Name;
+        EXPECT_TRUE(levels[i].LevelWaves.empty()) << levels[i].Name;
+        const int before = i == 0 ? 0 : world.waves->CheckpointDistances[i - 1];
+        EXPECT_EQ(world.waves->CheckpointDistances[i] - before,
+                  static_cast<int>(levels[i].waveCount()) * game::WaveController::WaveCheckpointUnits / 4)
+            << levels[i].Name;
+    }
+    EXPECT_TRUE(world.waves->GetComponentsInChildren<game::WaveDetails>(true).empty());
+
+    // Each level is built when it starts, and only that level.
     int previousStars = 0;
     for (std::size_t i = 0; i < levels.size(); ++i) {
+        world.StartLevel(static_cast<int>(i));
         const game::WaveLevel& level = levels[i];
         const bool boss = i >= 6;
         EXPECT_FALSE(level.Name.empty()) << i;
@@ -35,6 +47,9 @@ TEST_F(LevelContentTest, TheControllerFindsTheTutorialFiveLevelsAndFiveBossLevel
         EXPECT_GT(level.LevelSpeed, 0) << level.Name;
         EXPECT_LT(level.Star1Score, level.Star2Score) << level.Name;
         EXPECT_LT(level.Star2Score, level.Star3Score) << level.Name;
+        EXPECT_FALSE(level.WavesPending) << level.Name;
+        EXPECT_EQ(level.LevelWaves.size(), level.waveCount()) << level.Name;
+        if (i + 1 < levels.size()) EXPECT_TRUE(levels[i + 1].WavesPending) << level.Name;
         if (boss) {
             // One boss wave; the name starts with the boss number, 1 to 5 in turn, for its achievement.
             ASSERT_EQ(level.LevelWaves.size(), 1u) << level.Name;
@@ -46,15 +61,35 @@ TEST_F(LevelContentTest, TheControllerFindsTheTutorialFiveLevelsAndFiveBossLevel
             EXPECT_GE(level.Star1Score, previousStars) << level.Name;
             previousStars = level.Star1Score;
         }
+        // Set up: the first wave is under way, the others hidden, their enemies gathered.
         for (const game::WaveDetails* wave : level.LevelWaves) {
             ASSERT_NE(wave, nullptr) << level.Name;
-            EXPECT_FALSE(wave->gameObject().activeSelf()) << level.Name;  // set up and hidden
+            EXPECT_EQ(wave->gameObject().activeSelf(), wave == level.LevelWaves[0]) << level.Name;
+            EXPECT_EQ(wave->Wave.WaveRoot, &wave->gameObject()) << level.Name;
         }
     }
+    for (const std::string& line : world.engine.log().Lines())
+        EXPECT_EQ(line.find("levels/"), std::string::npos) << line;
+    std::size_t waves = 0;
+    for (const game::WaveLevel& level : levels) waves += level.waveCount();
+    EXPECT_EQ(world.waves->GetComponentsInChildren<game::WaveDetails>(true).size(), waves);
     EXPECT_EQ(world.waves->CheckpointDistances.size(), 11u);
     EXPECT_NE(world.waves->GoalTrigger, nullptr);
     EXPECT_NE(world.waves->flyingCoin(), nullptr);
     EXPECT_NE(world.waves->flyingGun(), nullptr);
+}
+
+// A try again, or the level opened again from the map, keeps the waves built at its opening.
+TEST_F(LevelContentTest, ALevelOpenedAgainKeepsItsWaves) {
+    world.StartLevel(2);
+    const std::vector<game::WaveDetails*> built = world.waves->Levels[2].LevelWaves;
+    const std::size_t all = world.waves->GetComponentsInChildren<game::WaveDetails>(true).size();
+    world.StartLevel(1);
+    world.StartLevel(2);
+    EXPECT_EQ(world.waves->Levels[2].LevelWaves, built);
+    EXPECT_EQ(world.waves->GetComponentsInChildren<game::WaveDetails>(true).size(),
+              all + world.waves->Levels[1].LevelWaves.size());
+    EXPECT_EQ(world.waves->currentWave(), built[0]);
 }
 
 TEST_F(LevelContentTest, LevelOneScrollsThroughToItsGoalAndItsRecordIsStored) {

@@ -86,6 +86,59 @@ TEST_F(LevelLoaderTest, ProblemsNameTheFileAndTheValueAndLevelsKeepTheirNumbers)
     EXPECT_EQ(levels[2].Name, "SECOND");
 }
 
+// The game reads the list with every level's settings and wave count, and builds the waves of
+// a level when it opens.
+TEST_F(LevelLoaderTest, ReadingTheListBuildsNoWaveAndEachLevelIsBuiltOnItsOwn) {
+    host::Content& content = world.engine.Get<host::Content>();
+    std::vector<game::WaveLevel> levels = game::LevelLoader::ReadList(content, "levels", errors);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    ASSERT_EQ(levels.size(), 2u);
+    EXPECT_EQ(levels[0].Name, "FIRST");
+    EXPECT_EQ(levels[0].Star3Score, 30);
+    EXPECT_EQ(levels[0].File, "first");
+    EXPECT_EQ(levels[1].Name, "SECOND");
+    for (const auto& [level, waves] : {std::pair{&levels[0], 3u}, std::pair{&levels[1], 1u}}) {
+        EXPECT_TRUE(level->WavesPending) << level->Name;
+        EXPECT_TRUE(level->LevelWaves.empty()) << level->Name;
+        EXPECT_EQ(level->waveCount(), waves) << level->Name;
+    }
+    EXPECT_EQ(parent.transform().childCount(), 0);
+
+    game::LevelLoader::BuildWaves(content, levels[1], parent.transform(), errors);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_FALSE(levels[1].WavesPending);
+    ASSERT_EQ(levels[1].LevelWaves.size(), 1u);
+    EXPECT_EQ(levels[1].waveCount(), 1u);
+    EXPECT_TRUE(levels[0].WavesPending);
+    ASSERT_EQ(parent.transform().childCount(), 1);
+    EXPECT_EQ(parent.transform().GetChild(0)->gameObject().name(), "second wave 1");
+    EXPECT_FALSE(levels[1].LevelWaves[0]->gameObject().dormant());
+
+    // A built level is not built again.
+    game::LevelLoader::BuildWaves(content, levels[1], parent.transform(), errors);
+    EXPECT_EQ(levels[1].LevelWaves.size(), 1u);
+    EXPECT_EQ(parent.transform().childCount(), 1);
+}
+
+// The settings' problems come with the list; the waves' problems when the waves are built.
+TEST_F(LevelLoaderTest, ProblemsOfTheWavesComeWhenTheWavesAreBuilt) {
+    host::Content& content = world.engine.Get<host::Content>();
+    std::vector<game::WaveLevel> levels = game::LevelLoader::ReadList(content, "broken", errors);
+    ASSERT_EQ(levels.size(), 3u);
+    EXPECT_TRUE(HasError("levels/bad.json: /LevelSpeed"));
+    EXPECT_FALSE(HasError("levels/bad.json: /Waves/0/Objects/0/template"));
+    EXPECT_EQ(levels[0].waveCount(), 3u);
+    EXPECT_FALSE(levels[1].WavesPending);  // nowhere.json cannot be read: nothing to build
+
+    errors.clear();
+    game::LevelLoader::BuildWaves(content, levels[0], parent.transform(), errors);
+    EXPECT_FALSE(HasError("levels/bad.json: /LevelSpeed"));
+    for (const char* fragment : {"levels/bad.json: /Waves/0/Objects/0/template", "levels/bad.json: /Waves/2/Place",
+                                 "levels/bad.json: /Waves/2/EndPosition: the last wave hides"})
+        EXPECT_TRUE(HasError(fragment)) << "no error with " << fragment;
+    EXPECT_EQ(levels[0].LevelWaves.size(), 3u);
+}
+
 TEST_F(LevelLoaderTest, AMissingListIsAnError) {
     EXPECT_TRUE(Load("absent").empty());
     EXPECT_TRUE(HasError("levels/absent.json"));

@@ -51,11 +51,9 @@ LevelBalance::Owned LevelBalance::OwnedBefore(int level) { return kOwned[std::cl
 int LevelBalance::LevelCount() {
     host::Engine scratch;
     scratch.log().SetSink(nullptr);
-    host::Scene& scene = scratch.CreateScene("Count");
     std::vector<std::string> errors;
-    host::Transform& root = scene.CreateObject("Levels").transform();
     return static_cast<int>(
-        game::LevelLoader::Load(scratch.Get<host::Content>(), game::WaveController::kDefaultLevelList, root, errors)
+        game::LevelLoader::ReadList(scratch.Get<host::Content>(), game::WaveController::kDefaultLevelList, errors)
             .size());
 }
 

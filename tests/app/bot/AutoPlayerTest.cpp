@@ -75,7 +75,7 @@ TEST_P(AutoPlayDodging, SteersAwayFromCrushersAndRammers) {
     app::AutoPlayer& bot = world.engine.Get<app::AutoPlayer>();
     host::Content& content = world.engine.Get<host::Content>();
 
-    bool bodyAdded = false;
+    bool bodyAdded = false, fireHeld = false;
     int hits = 0, dropped = 0, lastHits = 0;
     float timer = 0;
     for (int frame = 0; frame < 60 * 60 * 4 && !bot.levelsWon().count(1); ++frame) {
@@ -84,8 +84,6 @@ TEST_P(AutoPlayDodging, SteersAwayFromCrushersAndRammers) {
         game::WaveController* waves = game::WaveController::Instance;
         if (!plane || !plane->Ship || !waves || !game::SaveGame::Instance) continue;
         if (!bodyAdded) {
-            for (game::EnemyShoot* weapon : world.engine.FindObjectsOfType<game::EnemyShoot>(true))
-                weapon->SetEnabled(false);
             auto& body = plane->Ship->gameObject().AddComponent<host::SphereCollider>();
             body.isTrigger = true;
             body.radius = 1;
@@ -96,6 +94,12 @@ TEST_P(AutoPlayDodging, SteersAwayFromCrushersAndRammers) {
         if (waves->StageHitCounter > lastHits) hits += waves->StageHitCounter - lastHits;
         lastHits = waves->StageHitCounter;
         if (!playing) continue;
+        if (!fireHeld) {
+            // Level 1's waves are built when it opens, so its weapons exist from here on.
+            for (game::EnemyShoot* weapon : world.engine.FindObjectsOfType<game::EnemyShoot>(true))
+                weapon->SetEnabled(false);
+            fireHeld = true;
+        }
         timer += test::TestWorld::kFrame;
         if (timer < 2.5f) continue;
         timer = 0;
