@@ -22,11 +22,17 @@ namespace app {
 namespace {
 
 // Before level N (row N; later levels take the last row). The tutorial gives one items level;
-// after it a player earns about one purchase a level and spreads them over the tracks.
+// after it a player earns about one purchase a level and spreads them over the tracks; from
+// level 12 on the prices have grown past a level's coins, so a purchase comes every second
+// level, until the tracks are full (five purchases, the sixth level of a track).
 constexpr LevelBalance::Owned kOwned[] = {
     {0, 0, 0, 0, 0},  // the tutorial
     {0, 0, 0, 0, 1}, {1, 0, 0, 0, 1}, {1, 1, 0, 0, 1}, {2, 1, 0, 1, 1}, {2, 1, 1, 1, 1},
     {3, 2, 1, 1, 1}, {3, 2, 1, 1, 2}, {4, 2, 1, 2, 2}, {4, 3, 2, 2, 2}, {5, 3, 2, 2, 2},
+    {5, 3, 2, 2, 2}, {5, 3, 3, 2, 2}, {5, 3, 3, 2, 2}, {5, 4, 3, 2, 2}, {5, 4, 3, 2, 2},  // 11-15
+    {5, 4, 3, 3, 2}, {5, 4, 3, 3, 2}, {5, 4, 4, 3, 2}, {5, 4, 4, 3, 2}, {5, 5, 4, 3, 2},  // 16-20
+    {5, 5, 4, 3, 2}, {5, 5, 4, 3, 3}, {5, 5, 4, 3, 3}, {5, 5, 5, 3, 3}, {5, 5, 5, 3, 3},  // 21-25
+    {5, 5, 5, 4, 3}, {5, 5, 5, 4, 3}, {5, 5, 5, 4, 4}, {5, 5, 5, 4, 4}, {5, 5, 5, 5, 4},  // 26-30
 };
 constexpr int kOwnedRows = static_cast<int>(sizeof kOwned / sizeof kOwned[0]);
 
