@@ -54,6 +54,16 @@ void Buy(host::ScriptedKeyValueStore& store, const char* levelKey, const char* v
 
 LevelBalance::Owned LevelBalance::OwnedBefore(int level) { return kOwned[std::clamp(level, 0, kOwnedRows - 1)]; }
 
+void LevelBalance::PrepareSave(host::ScriptedKeyValueStore& store, int level) {
+    for (int passed = 0; passed < level; ++passed) store.values["LD_r" + std::to_string(passed)] = std::int32_t{100};
+    const Owned owned = OwnedBefore(level);
+    Buy(store, "DefG", "DefGF", owned.cannon, 50, kCannonStep);
+    Buy(store, "FirU", "FirUF", owned.fireRate, 20, kFireRateStep);
+    Buy(store, "CriU", "CriUF", owned.critical, 8, 8);
+    Buy(store, "MagU", "MagUF", owned.magnet, 50, kMagnetStep);
+    Buy(store, "IteU", "IteUF", owned.items, 30, kItemsStep);
+}
+
 int LevelBalance::LevelCount() {
     host::Engine scratch;
     scratch.log().SetSink(nullptr);
@@ -70,13 +80,7 @@ LevelBalance::Run LevelBalance::Play(int level, unsigned seed) {
     screen.width = 540;
     screen.height = 960;
     auto store = std::make_unique<host::ScriptedKeyValueStore>(engine.log());
-    for (int passed = 0; passed < level; ++passed) store->values["LD_r" + std::to_string(passed)] = std::int32_t{100};
-    const Owned owned = OwnedBefore(level);
-    Buy(*store, "DefG", "DefGF", owned.cannon, 50, kCannonStep);
-    Buy(*store, "FirU", "FirUF", owned.fireRate, 20, kFireRateStep);
-    Buy(*store, "CriU", "CriUF", owned.critical, 8, 8);
-    Buy(*store, "MagU", "MagUF", owned.magnet, 50, kMagnetStep);
-    Buy(*store, "IteU", "IteUF", owned.items, 30, kItemsStep);
+    PrepareSave(*store, level);
     engine.Get<host::Platform>().Install(std::move(store));
     Run run;
     if (!engine.Get<host::SceneLoader>().LoadScene(1)) return run;

@@ -1,8 +1,10 @@
 // The bot plays each level of the shipped game from the map, as a player who has passed every
-// level before it, with the seeds 1 to 6. It wins each boss level with at least half of them,
-// and the star scores of every level it wins follow what it scores there: an average won run
-// earns at least one star and the best one can earn three.
+// level before it and bought the upgrades of the balance table, with the seeds 1 to 6. It wins
+// each boss level with at least half of them, and the star scores of every level it wins follow
+// what it scores there: an average won run earns at least one star, the best one can earn
+// three and, on a course, an average one does not.
 #include "app/bot/AutoPlayer.hpp"
+#include "app/bot/LevelBalance.hpp"
 #include "host/data/SceneLoader.hpp"
 #include "host/platform/Platform.hpp"
 #include "host/platform/ScriptedKeyValueStore.hpp"
@@ -35,7 +37,7 @@ Fight Play(int level, unsigned seed) {
     screen.width = 540;
     screen.height = 960;
     auto store = std::make_unique<host::ScriptedKeyValueStore>(world.engine.log());
-    for (int passed = 0; passed < level; ++passed) store->values["LD_r" + std::to_string(passed)] = std::int32_t{100};
+    app::LevelBalance::PrepareSave(*store, level);
     world.engine.Get<host::Platform>().Install(std::move(store));
     EXPECT_NE(world.engine.Get<host::SceneLoader>().LoadScene(1), nullptr);
     app::AutoPlayer& bot = world.engine.Get<app::AutoPlayer>();
@@ -89,8 +91,11 @@ TEST_P(LevelAutoPlay, BossLevelsAreWonWithHalfTheSeedsAndTheStarsFollowTheBotsSc
               << fights.front().star1 << " and " << fights.front().star3 << "\n";
     EXPECT_LE(fights.front().star1, mean) << "an average run earns a star";
     EXPECT_LE(fights.front().star3, best) << "a good run can earn three";
+    // A boss fight scores about the same every time it is won, and the tutorial's nine blocks
+    // always nine: only the other courses tell runs apart.
+    if (level > 0 && !fights.front().boss) EXPECT_GT(fights.front().star3, mean) << "an average run does not earn three";
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelAutoPlay, ::testing::Range(0, 11));
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelAutoPlay, ::testing::Range(0, 31));
 
 }  // namespace
