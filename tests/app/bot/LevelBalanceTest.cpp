@@ -54,7 +54,7 @@ TEST(LevelBalance, ARunIsTheSameForItsSeedAndMediansComeFromItsRuns) {
     EXPECT_EQ(line.passes, first.passed ? 1 : 0);
     EXPECT_EQ(line.medianScore, first.score);
     EXPECT_EQ(line.medianCoins, first.coins);
-    EXPECT_GE(app::LevelBalance::LevelCount(), 11) << "the shipped levels";
+    EXPECT_EQ(app::LevelBalance::LevelCount(), 31) << "the shipped levels";
 }
 
 }  // namespace
