@@ -48,7 +48,10 @@ void EnemyBase::Awake() {
     startPosition_ = Ship->localPosition();
     health_ = GetComponentInChildren<game::Health>(true);
     wave_ = GetComponentInParent<WaveDetails>(true);
-    gameObject().GetComponents(weapons_);
+    // Its weapons: those on its object and those below it that no nearer enemy owns (a boss's
+    // gun groups; a shield enemy under a boss keeps its own).
+    GetComponentsInChildren<EnemyShoot>(true).swap(weapons_);
+    std::erase_if(weapons_, [this](const EnemyShoot* w) { return w->GetComponentInParent<EnemyBase>(true) != this; });
     if (PlaneRenderer) {
         blinkSwap_.SetBlinkMaterial(BlinkMaterial);
         blinkSwap_.Take(*PlaneRenderer);

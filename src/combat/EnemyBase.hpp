@@ -98,7 +98,7 @@ private:
     BlinkMaterialSwap blinkSwap_;
     float blinkTimer_ = 0;
     int resets_ = 0;
-    std::vector<EnemyShoot*> weapons_;  // every EnemyShoot on the enemy's object
+    std::vector<EnemyShoot*> weapons_;  // the EnemyShoots it owns, on its object or below
 };
 
 }  // namespace game

@@ -26,7 +26,6 @@ void EnemyBulletBehaviour::Bind(host::Fields& f) {
 }
 
 void EnemyBulletBehaviour::Awake() {
-    if (bulletSound) bulletSound->Pitch = random().Range(kPitchMin, kPitchMax);
     if (BulletChild) childScale_ = BulletChild->transform().localScale();
 }
 
@@ -57,7 +56,13 @@ void EnemyBulletBehaviour::ShowChild(bool shown) {
 void EnemyBulletBehaviour::Shoot(glm::vec3 shootDirection) {
     Hit = false;
     ShootDirection = shootDirection;
-    if (bulletSound) bulletSound->Play();
+    if (bulletSound) {
+        // Drawn at the first shot rather than on creation, so building a level's weapons
+        // takes nothing from the shared random source.
+        if (!pitchDrawn_) bulletSound->Pitch = random().Range(kPitchMin, kPitchMax);
+        pitchDrawn_ = true;
+        bulletSound->Play();
+    }
     ShowChild(true);
     PlayState(BulletBaseAnimation);
 }

@@ -60,6 +60,7 @@ private:
     host::Sequence BulletHitPlayer();
 
     glm::vec3 childScale_{1};
+    bool pitchDrawn_ = false;
     bool blinking_ = false;
 };
 

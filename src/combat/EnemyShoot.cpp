@@ -38,12 +38,11 @@ float EnemyShoot::Cooldown() {
 }
 
 void EnemyShoot::Awake() {
-    randomTimer_ = Cooldown();
     MaxBullets *= 2;
-    enemy_ = GetComponent<EnemyBase>();
+    enemy_ = GetComponentInParent<EnemyBase>(true);
     shootingDisabled_ = false;
     startWaitTimer_ = ShootingStartWaitTime;
-    if (!enemy_) log().Info("EnemyShoot on \"{}\": no EnemyBase on its object", gameObject().name());
+    if (!enemy_) log().Info("EnemyShoot on \"{}\": no EnemyBase on its object or above it", gameObject().name());
     if (!bullet) {
         log().Info("EnemyShoot on \"{}\": no bullet template", gameObject().name());
         return;
@@ -76,8 +75,10 @@ host::Transform* EnemyShoot::FireHolder() {
     return &holder.transform();
 }
 
+void EnemyShoot::OnEnable() { randomTimer_ = Cooldown(); }
+
 void EnemyShoot::Reset() {
-    randomTimer_ = Cooldown();
+    if (isActiveAndEnabled()) randomTimer_ = Cooldown();
     startWaitTimer_ = ShootingStartWaitTime;
     HidePool();
     shootingDisabled_ = false;

@@ -9,12 +9,17 @@ namespace game {
 class EnemyBase;
 class EnemyBulletBehaviour;
 
-// One weapon of an enemy, beside its EnemyBase: a pool of copies of one projectile template
-// fired in turn after a random cooldown, optionally in bursts with a pause after each. The
+// One weapon of an enemy, beside its EnemyBase or on an object below it (a boss's gun group):
+// a pool of copies of one projectile template fired in turn after a random cooldown,
+// optionally in bursts with a pause after each. The
 // enemy blinks during the last 0.3 s before each shot. It holds fire while the run is paused,
 // a wave is announced or the time freeze runs, outside the lateral lane, before the enemy is
 // on screen and (except a boss) once it comes low on the screen; a dead enemy's weapon hides
 // its projectiles and stays silent until the enemy is reset.
+//
+// The first cooldown is drawn when the weapon is shown (its wave starts, a boss opens a gun
+// group), not when it is built: building a level's enemies draws nothing from the shared random
+// source, so a weapon only moves the random sequence of the level that fights it.
 class EnemyShoot : public host::Behaviour {
 public:
     static constexpr float kEqualCooldowns = 0.01f;
@@ -36,9 +41,11 @@ public:
 
     void Bind(host::Fields& f) override;
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
 
-    // A new cooldown, the start delay again, every projectile hidden, firing allowed.
+    // The start delay again, every projectile hidden, firing allowed, and a new cooldown (at
+    // once when the weapon is shown, otherwise when it is shown next).
     void Reset();
     // A cooldown drawn from the range; exactly MinCooldown when the two are equal.
     float Cooldown();

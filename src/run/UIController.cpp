@@ -110,6 +110,7 @@ void UIController::Bind(host::Fields& f) {
     f("UiCamera", UiCamera);
     f("ControlArea", ControlArea);
     f("WaveText", WaveText);
+    f("LevelProgressPanel", LevelProgressPanel);
     f("WaveAnimator", WaveAnimator);
     f("PrivacyPolicyScreen", PrivacyPolicyScreen);
     f("StartScreen", StartScreen);
@@ -452,6 +453,9 @@ void UIController::ShowLevelStartInfo() {
     const WaveLevel* level = WaveController::Instance ? WaveController::Instance->CurrentLevel() : nullptr;
     if (WaveText) WaveText->SetText(level ? Localize::Translate(engine(), level->Name) : std::string());
     if (WaveAnimator) WaveAnimator->Play("WaveAppearAnim", -1, 0);
+    // Hidden first, so a retry while it is still open starts it again.
+    Show(LevelProgressPanel, false);
+    Show(LevelProgressPanel, true);
 }
 
 host::Sequence UIController::ShowTutorial() {

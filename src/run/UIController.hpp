@@ -42,6 +42,7 @@ public:
     game::ControlArea* ControlArea = nullptr;
     host::Text* WaveText = nullptr;
     host::Animator* WaveAnimator = nullptr;
+    host::GameObject* LevelProgressPanel = nullptr;  // shown afresh at each level start; it hides itself
     host::GameObject* PrivacyPolicyScreen = nullptr;
     host::GameObject* StartScreen = nullptr;
     host::GameObject* IngameLayout = nullptr;

@@ -6,7 +6,6 @@
 #include "host/data/Spawn.hpp"
 #include "host/input/Input.hpp"
 #include "host/math/Math.hpp"
-#include "host/platform/Platform.hpp"
 #include "host/ui/GridLayoutGroup.hpp"
 #include "host/ui/RectTransform.hpp"
 #include "host/ui/ScrollRect.hpp"
@@ -17,6 +16,7 @@
 #include "screens/MapObject.hpp"
 #include "screens/ScrollSnap.hpp"
 #include "services/CustomAnalytics.hpp"
+#include "services/IOSReviewRequest.hpp"
 
 #include <fmt/format.h>
 
@@ -108,7 +108,7 @@ void MapScreen::MakeUnlock() {
         waves->MakeUnlockEffect = false;
         if (lastLevel_ > kReviewAfterLevel && !GameDataController::Exists(ReviewRequestKey)) {
             GameDataController::Save(true, ReviewRequestKey);
-            engine().Get<host::Platform>().app().RequestReview();
+            IOSReviewRequest::RequestReview(engine());
             CustomAnalytics::CustomEvent(engine(), "REVIEW_REQUEST");
         }
     }

@@ -9,6 +9,8 @@
 #include "persistence/GameDataController.hpp"
 #include "services/LocalGameServices.hpp"
 
+#include <algorithm>
+
 namespace game {
 
 GameCenter* GameCenter::Instance = nullptr;
@@ -80,6 +82,7 @@ void GameCenter::ShowAchievementUi() {
     }
     host::GameObject* copy = host::Spawn(AchievementsPopUpTemplate, *AchievementsParent);
     if (!copy) return;
+    SetUnseen(false);
     copy->SetActive(true);
     if (host::Popup* popup = copy->GetComponent<host::Popup>()) {
         copy->transform().SetLocalScale({0, 0, 0});
@@ -105,15 +108,32 @@ void GameCenter::SubmitUpgradeAchievement(UpgradeType type) {
 void GameCenter::SubmitAchievement(std::string_view achievementId) {
     unlocked_.emplace_back(achievementId);
     if (!services_) return;
+    const std::vector<std::string> before = services_->UnlockedAchievements();
+    const bool isNew = std::find(before.begin(), before.end(), achievementId) == before.end();
     host::Ref<GameCenter> self(this);
-    services_->UnlockAchievement(achievementId, [self](const GameServices::Result& result) {
+    services_->UnlockAchievement(achievementId, [self, isNew](const GameServices::Result& result) {
         GameCenter* center = self.get();
-        if (!center || !DEBUG) return;
+        if (!center) return;
+        if (result.succeeded && isNew) center->SetUnseen(true);
+        if (!DEBUG) return;
         if (result.succeeded)
             center->log().Write("SubmitUpgradeAchievement :: Achievement reported");
         else
             center->log().Warning("SubmitUpgradeAchievement :: Failed: {}", result.message);
     });
+}
+
+bool GameCenter::HasUnseenAchievement() const {
+    return GameDataController::Exists(kUnseenKey) && GameDataController::Load<bool>(kUnseenKey);
+}
+
+void GameCenter::SetUnseen(bool unseen) {
+    if (unseen == HasUnseenAchievement()) return;
+    if (unseen)
+        GameDataController::Save(true, kUnseenKey);
+    else
+        GameDataController::Delete(kUnseenKey);
+    unseenListeners_.Notify();
 }
 
 HOST_REGISTER_COMPONENT(GameCenter);

@@ -2,9 +2,11 @@
 #include "aircraft/GunController.hpp"
 #include "host/core/Behaviour.hpp"
 #include "host/data/TemplateRef.hpp"
+#include "host/platform/ListenerList.hpp"
 #include "services/GameServices.hpp"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +28,9 @@ public:
     static GameCenter* Instance;
     static constexpr bool DEBUG = true;
     static constexpr const char* kConnectKey = "STORAGE_CONNECT";
+    // true while an achievement has been unlocked that the achievements screen has not shown
+    // since (the badges on the way to that screen).
+    static constexpr const char* kUnseenKey = "ACHIEVEMENT_UNSEEN";
     // Entry 0 is empty; entries 1 to 3 are the Critical, Cannon and Imems achievements.
     static constexpr std::array<std::string_view, 4> AndroidUpgradeAchievements{
         "", "Shooter_Upgrade1", "Shooter_Upgrade2", "Shooter_Upgrade3"};
@@ -65,15 +70,23 @@ public:
     // Unlocks one achievement by id.
     void SubmitAchievement(std::string_view achievementId);
 
+    // An achievement was unlocked and the achievements screen has not been open since.
+    bool HasUnseenAchievement() const;
+    // Told whenever HasUnseenAchievement changes; the id removes the listener again.
+    int AddUnseenListener(std::function<void()> listener) { return unseenListeners_.Add(std::move(listener)); }
+    void RemoveUnseenListener(int id) { unseenListeners_.Remove(id); }
+
     // The ids this game centre has asked the services to unlock, in order.
     const std::vector<std::string>& Unlocked() const { return unlocked_; }
 
 private:
     void SignedIn(const GameServices::Result& result);
     void SignedOut(const GameServices::Result& result);
+    void SetUnseen(bool unseen);
 
     std::unique_ptr<GameServices> services_;
     std::vector<std::string> unlocked_;
+    host::ListenerList unseenListeners_;
 };
 
 }  // namespace game

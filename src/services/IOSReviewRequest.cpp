@@ -1,11 +1,13 @@
 #include "services/IOSReviewRequest.hpp"
 
-#include "host/core/Log.hpp"
+#include "host/core/Engine.hpp"
+#include "host/platform/Platform.hpp"
 
 namespace game {
 
-void IOSReviewRequest::RequestReview(host::Log& log) {
-    log.Info("Native iOS review request wasn't performed due to incompatible platform.");
+void IOSReviewRequest::RequestReview(host::Engine& engine) {
+    engine.log().Info(kNotPerformed);
+    engine.Get<host::Platform>().app().RequestReview();
 }
 
 }  // namespace game

@@ -13,8 +13,8 @@ namespace game {
 
 // The desktop's rewarded "video": a full-screen panel of the game's own art that counts down a
 // few seconds. It plays the videos of the local ad provider: played to the end it tells the
-// provider the video was watched (reward, then close); closed early, that it was not (close
-// only). Runs on unscaled time, so it plays over a paused game.
+// provider the video was watched (reward, then close); closed early, by its close button or the
+// back key, that it was not (close only). Runs on unscaled time, so it plays over a paused game.
 class RewardedVideoPanel : public host::Behaviour, public host::VideoPresenter {
 public:
     float Seconds = 3;
@@ -26,6 +26,8 @@ public:
     void OnDestroy() override;
 
     bool PresentVideo(std::string_view placement) override;
+    // The back key while the video plays (the provider hands it over): as the close button.
+    void CloseVideo() override { ButtonClose(); }
     // The close button: ends the video, rewarded only when its time has run out.
     void ButtonClose();
 

@@ -165,6 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ZoneCase{"BasicGunner", false, 0.4f, 0, true},
                       ZoneCase{"Gunner", false, 1.05f, 0, true},
                       ZoneCase{"Gunner", false, 1.15f, 0, false},      // not yet on screen
+                      ZoneCase{"Boss", true, 1.15f, 0, false},         // nor does a boss
                       ZoneCase{"Gunner", false, 0.6f, 10.5f, true},
                       ZoneCase{"Gunner", false, 0.6f, 11.5f, false},   // outside the lateral lane
                       ZoneCase{"Boss", true, 0.6f, -11.5f, false}));
@@ -215,6 +216,62 @@ TEST(EnemyShootOwner, ADeadEnemysWeaponHidesItsShotsAndTheResetArmsItAgain) {
     EXPECT_FLOAT_EQ(weapon.randomTimer(), 1);
     world.Run(1.05f);
     EXPECT_EQ(weapon.shotsFired(), 2);
+}
+
+// A weapon draws its first cooldown from the shared random source when it is shown, never while
+// its level is built: a hidden weapon, even one reset, leaves the sequence alone.
+TEST(EnemyShootCooldown, AHiddenWeaponDrawsNothingAndShowingItDrawsTheFirstCooldown) {
+    EnemyFireWorld armed(false, 7), plain(false, 7);
+    armed.wave->gameObject().SetActive(false);
+    const float x = EnemyFireWorld::XAtHeight(0.7f);
+    game::EnemyShoot& weapon = armed.ArmedEnemy("Gunner", {x, 0, 4}, [](game::EnemyShoot& w) {
+        w.MinCooldown = 0.8f;
+        w.MaxCooldown = 1.6f;
+    });
+    weapon.enemy()->Reset();
+    armed.Step(10);
+    plain.Step(10);
+    EXPECT_EQ(weapon.shotsFired(), 0);
+
+    armed.wave->gameObject().SetActive(true);
+    const float first = plain.engine.random().Range(0.8f, 1.6f);
+    EXPECT_FLOAT_EQ(weapon.randomTimer(), first) << "the first draw of the sequence, taken on showing";
+    EXPECT_EQ(armed.engine.random().value(), plain.engine.random().value()) << "and only that one";
+}
+
+// A boss's gun group is an object below the boss's body with its own weapons: it fires for the
+// boss while shown and not while the boss is dead, and the boss's reset reaches it.
+TEST(EnemyShootOwner, AGunGroupBelowABossFiresForItWhileShownAndTheBossResetReachesIt) {
+    EnemyFireWorld world;
+    const float x = EnemyFireWorld::XAtHeight(0.7f);
+    game::EnemyShoot* weapon = nullptr;
+    host::GameObject* group = nullptr;
+    game::EnemyBase& boss = world.AddEnemy<game::EnemyBase>("Boss", {x, 0, 4}, 100, [&](game::EnemyBase& e) {
+        e.IsBoss = true;
+        group = &world.scene.CreateDormant("Guns", e.Ship);
+        group->SetActive(false);
+        weapon = &group->AddComponent<game::EnemyShoot>();
+        weapon->bullet = host::TemplateRef{"EnemyBullet"};
+        EveryOneSecond(*weapon);
+    });
+    ASSERT_EQ(weapon->enemy(), &boss);
+    world.Run(3);
+    EXPECT_EQ(weapon->shotsFired(), 0) << "a hidden group holds fire";
+
+    group->SetActive(true);
+    EXPECT_FLOAT_EQ(weapon->randomTimer(), 1);
+    world.Run(1.05f);
+    EXPECT_EQ(weapon->shotsFired(), 1);
+
+    // The group lives on the body, so a dead boss's group is hidden with it.
+    boss.Disable();
+    world.Run(2);
+    EXPECT_EQ(weapon->shotsFired(), 1);
+    ASSERT_TRUE(weapon->pool()[0]->gameObject().activeSelf()) << "the shot fired before is still flying";
+    boss.Reset();
+    EXPECT_FALSE(weapon->pool()[0]->gameObject().activeSelf()) << "the boss's reset took the shot back";
+    world.Run(1.05f);
+    EXPECT_EQ(weapon->shotsFired(), 2);
 }
 
 TEST(EnemyShootAim, WithoutAMuzzleShotsFlyAtThePlaneAndWithOneAlongItsForwardAxis) {

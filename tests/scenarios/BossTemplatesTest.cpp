@@ -1,6 +1,8 @@
 // The shipped enemy templates, spawned on their own: every enemy in them owns the body it hides
-// on death, and the twin-shield boss keeps its body while its shields fall.
+// on death, the twin-shield boss keeps its body while its shields fall, and every boss fires.
 #include "combat/EnemyBase.hpp"
+#include "combat/EnemyFireWorld.hpp"
+#include "combat/MovingBoss.hpp"
 #include "host/data/Content.hpp"
 #include "host/data/Spawn.hpp"
 #include "host/render/MeshRenderer.hpp"
@@ -101,6 +103,34 @@ TEST(TwinShieldBoss, AFallenShieldLeavesTheBossAndTheOtherShieldStanding) {
             EXPECT_EQ(shields[i]->Destroyed, dead[i]);
             EXPECT_EQ(shields[i]->Ship->gameObject().activeInHierarchy(), !dead[i]);
         }
+    }
+}
+
+// Each boss kind, placed in a boss wave on screen above the plane, fires its weapons within
+// half a minute of fighting; the dasher fires only while it stands in its shooting state.
+TEST(BossTemplates, EveryBossFires) {
+    const char* const bosses[] = {"IronWallBoss", "TwinShieldBoss", "RollerBoss", "HydraBoss", "DasherBoss"};
+    for (const char* name : bosses) {
+        SCOPED_TRACE(name);
+        test::EnemyFireWorld world(true);
+        world.wave->Wave.IsBoss = true;  // stays put, as a boss wave does
+        host::GameObject* boss = host::Spawn(host::TemplateRef{name}, world.wave->transform());
+        ASSERT_NE(boss, nullptr);
+        boss->transform().SetLocalPosition({test::EnemyFireWorld::XAtHeight(0.75f), 0, 0});
+        const std::vector<game::EnemyShoot*> weapons = boss->GetComponentsInChildren<game::EnemyShoot>(true);
+        ASSERT_FALSE(weapons.empty());
+        for (const game::EnemyShoot* w : weapons) ASSERT_NE(w->enemy(), nullptr) << "every weapon has its enemy";
+        const auto* dasher = boss->GetComponentInChildren<game::MovingBoss>(true);
+        int fired = 0, outsideShooting = 0;
+        for (int frame = 0; frame < 60 * 30; ++frame) {
+            world.Step();
+            int now = 0;
+            for (const game::EnemyShoot* w : weapons) now += w->shotsFired();
+            if (now > fired && dasher && dasher->state() != game::MovingBoss::Shoot) ++outsideShooting;
+            fired = now;
+        }
+        EXPECT_GT(fired, 0);
+        EXPECT_EQ(outsideShooting, 0);
     }
 }
 

@@ -221,6 +221,32 @@ TEST_F(GameScene, APlayerWalksFromConsentThroughALevelAndBackToTheMap) {
 // A new player flies the tutorial without steering: the crates in the middle lane pay, so the
 // pass stores a score above 0, and the next launch (a new engine on the same saved data) goes
 // from the start screen to the map instead of the tutorial.
+// The level-progress panel under the banner opens at a level's start with the numbers around
+// it, closes by itself, and opens afresh when the level is tried again, even while it is open.
+TEST_F(GameScene, TheLevelProgressPanelOpensAtEachStartOfALevel) {
+    const std::string panel = "Canvas/IngameLayout/LevelProgress";
+    EXPECT_FALSE(Shown(panel));
+    ui->OpenLevel(3);
+    world.Run(0.5f);
+    ASSERT_TRUE(Shown("Canvas/IngameLayout"));
+    ASSERT_TRUE(Shown(panel));
+    EXPECT_TRUE(Shown(panel + "/Numbers"));
+    EXPECT_EQ(TextOf(panel + "/Numbers/Slot0/Number"), "02");
+    EXPECT_EQ(TextOf(panel + "/Numbers/Slot1/Number"), "03");
+    EXPECT_EQ(TextOf(panel + "/Numbers/Slot2/Number"), "04");
+    world.Run(4);
+    EXPECT_FALSE(Shown(panel)) << "it hides itself 4 s after opening";
+
+    ui->ResetButton();
+    world.Run(2);
+    EXPECT_TRUE(Shown(panel)) << "a new try opens it again";
+    ui->ResetButton();  // while it is still open: it starts again
+    world.Run(3);
+    EXPECT_TRUE(Shown(panel));
+    world.Run(1.5f);
+    EXPECT_FALSE(Shown(panel));
+}
+
 TEST(GameSceneRelaunch, APlayerWhoPassedTheTutorialReachesTheMapOnTheNextLaunch) {
     std::map<std::string, host::KeyValueStore::Value, std::less<>> saved;
     {

@@ -35,6 +35,12 @@ protected:
         world.input().PushKey(key, false);
         world.Step();
     }
+    // Down and up within one frame, as a browser page can deliver a quick press.
+    void Tap(const char* key) {
+        world.input().PushKey(key, true);
+        world.input().PushKey(key, false);
+        world.Step();
+    }
     bool Shown(const std::string& path) {
         host::GameObject* go = scene->Find(path, true);
         return go && go->activeInHierarchy();
@@ -137,6 +143,7 @@ TEST_F(KeyboardMenus, ThePausePopUpAndTheMapInScreenOrder) {
 struct PauseCase {
     const char* first;   // pressed in the level
     const char* second;  // pressed on the pause pop-up
+    bool withinOneFrame;  // each key down and up in a single frame
 };
 
 TEST_F(KeyboardMenus, ThePauseAndBackKeysOpenAndCloseThePausePopUpOnce) {
@@ -145,15 +152,17 @@ TEST_F(KeyboardMenus, ThePauseAndBackKeysOpenAndCloseThePausePopUpOnce) {
     world.Run(0.8f);
     ASSERT_TRUE(Shown("Canvas/IngameLayout"));
     const PauseCase cases[] = {
-        {"P", "P"}, {"Escape", "Escape"}, {"Pad Start", "Pad Start"}, {"Pad B", "Pad B"}, {"P", "Pad B"}, {"Pad Start", "Back"},
+        {"P", "P", false},       {"Escape", "Escape", false}, {"Pad Start", "Pad Start", false},
+        {"Pad B", "Pad B", false}, {"P", "Pad B", false},       {"Pad Start", "Back", false},
+        {"Escape", "Escape", true}, {"P", "P", true},            {"P", "Escape", true},
     };
     for (const PauseCase& c : cases) {
-        SCOPED_TRACE(std::string(c.first) + " then " + c.second);
-        Press(c.first);
+        SCOPED_TRACE(std::string(c.first) + " then " + c.second + (c.withinOneFrame ? " (within one frame)" : ""));
+        c.withinOneFrame ? Tap(c.first) : Press(c.first);
         world.Run(0.3f);
         EXPECT_NE(PausePopUp(), nullptr);
         EXPECT_TRUE(ui->Paused());
-        Press(c.second);
+        c.withinOneFrame ? Tap(c.second) : Press(c.second);
         world.Run(0.5f);
         EXPECT_EQ(PausePopUp(), nullptr);
         EXPECT_FALSE(ui->Paused());

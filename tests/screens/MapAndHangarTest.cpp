@@ -19,6 +19,7 @@
 #include "persistence/SaveGame.hpp"
 #include "run/UIController.hpp"
 #include "services/GameCenter.hpp"
+#include "services/IOSReviewRequest.hpp"
 #include "screens/End.hpp"
 #include "screens/Hangar.hpp"
 #include "screens/MapObject.hpp"
@@ -170,15 +171,20 @@ TEST(LevelMap, ReleasedTheStripSnapsTheNearestCardIntoTheMiddle) {
 TEST(LevelMap, AFirstWinScrollsOnOpensTheNextCardAndAsksForOneReviewAfterLevelThree) {
     struct Case {
         int won;
+        bool askedBefore;  // "RevRequDone" stored by an earlier launch
         int reviews;
+        int reviewsAfterTheNextWin;  // the first win of the card this one opens
     };
-    for (const Case c : {Case{3, 0}, Case{4, 1}}) {
-        SCOPED_TRACE(c.won);
+    for (const Case c : {Case{3, false, 0, 1}, Case{4, false, 1, 1}, Case{6, false, 1, 1}, Case{5, true, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << "won " << c.won << (c.askedBefore ? ", asked before" : ""));
         std::map<int, int> scores;
         for (int i = 0; i <= c.won; ++i) scores[i] = 100;
         ReturningPlayer p(scores, 0);
         p.connected.store.values["LastOpened"] = std::int32_t{c.won};
+        if (c.askedBefore) p.connected.store.values["RevRequDone"] = true;
         game::WaveController::Instance->MakeUnlockEffect = true;  // what the level's record sets on a first pass
+        host::Log& log = p.world.engine.log();
+        log.Capture();
         p.ToTheMap();
         EXPECT_FALSE(game::WaveController::Instance->MakeUnlockEffect);
         p.world.Run(3.0f);
@@ -186,18 +192,26 @@ TEST(LevelMap, AFirstWinScrollsOnOpensTheNextCardAndAsksForOneReviewAfterLevelTh
         EXPECT_TRUE(p.card(c.won + 1).PlayButton->activeSelf());
         EXPECT_EQ(p.connected.store.values.at("LastOpened"), host::KeyValueStore::Value{std::int32_t{c.won + 1}});
         host::Platform& platform = p.world.engine.Get<host::Platform>();
-        EXPECT_EQ(platform.app().reviewRequests(), c.reviews);
         auto& analytics = static_cast<host::ScriptedAnalytics&>(platform.analytics());
-        const auto asked = std::count_if(analytics.events.begin(), analytics.events.end(),
-                                         [](const auto& e) { return e.name == "REVIEW_REQUEST"; });
-        EXPECT_EQ(asked, c.reviews);
+        auto asked = [&] {
+            // The request goes through the game's review entry: its log line, the platform's
+            // prompt and the analytics event, each once per request.
+            const auto lines = std::count(log.Lines().begin(), log.Lines().end(),
+                                          std::string(game::IOSReviewRequest::kNotPerformed));
+            EXPECT_EQ(platform.app().reviewRequests(), lines);
+            EXPECT_EQ(std::count_if(analytics.events.begin(), analytics.events.end(),
+                                    [](const auto& e) { return e.name == "REVIEW_REQUEST"; }),
+                      lines);
+            return static_cast<int>(lines);
+        };
+        EXPECT_EQ(asked(), c.reviews);
+        EXPECT_EQ(p.connected.store.values.count("RevRequDone"), c.reviews > 0 || c.askedBefore ? 1u : 0u);
 
-        if (c.reviews == 0) continue;
-        // Another first win later asks no more.
+        // The next first win asks only when none was asked yet; never a second time.
         game::WaveController::Instance->MakeUnlockEffect = true;
         p.Object("Canvas/MapScreen").SetActive(false);
         p.Object("Canvas/MapScreen").SetActive(true);
-        EXPECT_EQ(platform.app().reviewRequests(), c.reviews);
+        EXPECT_EQ(asked(), c.reviewsAfterTheNextWin);
     }
 }
 

@@ -82,9 +82,10 @@ TEST(TreasureHour, TheStoredHourDecidesTheTimeLeftAndWhetherTheBoxIsReady) {
         EXPECT_EQ(w.box->timerText(), c.ready ? "" : c.timer > 3500 ? "59:58" : "49:58");
         // A box that became ready restarts the hour now, and stores that at once.
         host::Platform& platform = w.world.engine.Get<host::Platform>();
-        if (c.ready)
+        if (c.ready) {
             EXPECT_EQ(platform.preferences().GetString(MenuTreasure::PrefixTimer),
                       std::to_string(platform.dates().NowSaveDate()));
+        }
     }
 }
 

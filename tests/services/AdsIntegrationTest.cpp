@@ -194,7 +194,9 @@ struct NoPlayer : host::VideoPresenter {
         shown.emplace_back(placement);
         return true;
     }
+    void CloseVideo() override { ++closed; }  // and reports nothing: the provider ends the video
     std::vector<std::string> shown;
+    int closed = 0;
 };
 
 TEST(LocalRewardedAds, APlacementIsCappedAfterItsCountAndOthersStayFree) {
@@ -294,6 +296,25 @@ TEST(LocalRewardedAds, TheSettingsFileIsCheckedFieldByField) {
     EXPECT_TRUE(host::LocalRewardedAds::ReadSettings(std::filesystem::path(SKYRUSH_SOURCE_DIR) / "content" / "ads.json",
                                                      shipped, log));
     EXPECT_TRUE(shipped.videoAvailable);
+}
+
+TEST(LocalRewardedAds, TheBackKeyClosesAPlayingVideoUnrewardedAndIsTheGamesOtherwise) {
+    host::Log log;
+    host::LocalRewardedAds ads({true, {}}, log);
+    NoPlayer player;
+    ads.Init("5d3c81a2", "REWARDED_VIDEO");
+    ads.AttachPresenter(&player);
+    std::vector<std::string> heard;
+    ads.AddRewardedListener([&](std::string_view p) { heard.push_back("reward " + std::string(p)); });
+    ads.AddClosedListener([&] { heard.push_back("close"); });
+    EXPECT_FALSE(ads.BackPressed());  // no video: the key is the game's
+    ads.ShowRewardedVideo("DefaultRewardedVideo");
+    EXPECT_TRUE(ads.BackPressed());
+    EXPECT_EQ(player.closed, 1);
+    EXPECT_FALSE(ads.playing());
+    EXPECT_EQ(heard, (std::vector<std::string>{"close"}));
+    EXPECT_FALSE(ads.BackPressed());
+    EXPECT_EQ(player.closed, 1);
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ public:
         unlockIds.emplace_back(id);
         unlocks.push_back(std::move(done));
     }
-    std::vector<std::string> UnlockedAchievements() const override { return {}; }
+    std::vector<std::string> UnlockedAchievements() const override { return known; }
+    std::vector<std::string> known;  // unlocked before
     std::vector<Callback> pending;
     std::vector<Callback> signOuts;
     std::vector<Callback> unlocks;
@@ -168,6 +169,42 @@ TEST_F(GameCenterTest, LocalAchievementsAreKeptInTheStoreOnceEach) {
     bool failed = false;
     local.UnlockAchievement("Shooter_Boss4", [&](const game::GameServices::Result& r) { failed = !r.succeeded; });
     EXPECT_TRUE(failed) << "a lost unlock is not reported as kept";
+}
+
+TEST_F(GameCenterTest, OnlyANewSucceededUnlockIsUnseenAndItsListenersHearOfIt) {
+    struct Case {
+        const char* what;
+        bool knownBefore;
+        bool succeeded;
+        bool unseen;
+    };
+    const Case cases[] = {
+        {"a new achievement", false, true, true},
+        {"one unlocked before", true, true, false},
+        {"a failed report", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game::GameCenter& center = Make();
+        auto held = std::make_unique<HeldServices>();
+        HeldServices& services = *held;
+        if (c.knownBefore) services.known = {"Shooter_Boss2"};
+        center.SetServices(std::move(held));
+        center.LoggedIn = true;
+        int told = 0;
+        center.AddUnseenListener([&] { ++told; });
+        center.SubmitBossAchievement(2);
+        EXPECT_FALSE(center.HasUnseenAchievement());  // not before the services answer
+        ASSERT_EQ(services.unlocks.size(), 1u);
+        services.unlocks[0]({c.succeeded, c.succeeded ? "" : "services busy"});
+        EXPECT_EQ(center.HasUnseenAchievement(), c.unseen);
+        EXPECT_EQ(told, c.unseen ? 1 : 0);
+        // The mark is in the store: a game centre of the next launch still has it.
+        host::DestroyImmediate(center.gameObject());
+        EXPECT_EQ(Make().HasUnseenAchievement(), c.unseen);
+        game::GameDataController::Delete(game::GameCenter::kUnseenKey);
+        host::DestroyImmediate(game::GameCenter::Instance->gameObject());
+    }
 }
 
 }  // namespace

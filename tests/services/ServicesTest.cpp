@@ -115,11 +115,13 @@ TEST(NotificationController, ANewAchievementShowsTwoBadgesAndATreasureOne) {
     EXPECT_EQ(shown(), (std::vector<bool>{false, false, false}));
 }
 
-TEST(IOSReviewRequest, OnlySaysItCannotAskHere) {
-    host::Log log;
-    log.Capture();
-    game::IOSReviewRequest::RequestReview(log);
-    EXPECT_TRUE(log.Contains("Native iOS review request wasn't performed due to incompatible platform."));
+TEST(IOSReviewRequest, SaysTheNativePromptIsMissingAndAsksThePlatformsStandIn) {
+    test::TestWorld world;
+    world.engine.log().Capture();
+    game::IOSReviewRequest::RequestReview(world.engine);
+    EXPECT_TRUE(world.engine.log().Contains(
+        "Native iOS review request wasn't performed due to incompatible platform."));
+    EXPECT_EQ(world.engine.Get<host::Platform>().app().reviewRequests(), 1);
 }
 
 }  // namespace

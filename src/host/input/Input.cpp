@@ -259,6 +259,11 @@ bool Input::GetBackKeyUp() const {
     return std::any_of(backKeys_.begin(), backKeys_.end(), [&](const std::string& k) { return GetKeyUp(k); });
 }
 
+void Input::TakeBackKeyUp() {
+    for (KeyState& k : keys_)
+        if (std::find(backKeys_.begin(), backKeys_.end(), k.name) != backKeys_.end()) k.up = false;
+}
+
 const Input::KeyState* Input::FindKey(std::string_view name) const {
     for (const KeyState& k : keys_)
         if (k.name == name) return &k;

@@ -103,6 +103,9 @@ public:
     bool GetBackKeyDown() const;
     bool GetBackKey() const;
     bool GetBackKeyUp() const;
+    // The back key's release of this frame has been acted on (a full-screen video took it):
+    // every later reader this frame, of the back key or of those keys by name, sees no release.
+    void TakeBackKeyUp();
 
 private:
     enum class RawKind { Pointer, Key, Axis, GamepadRemoved };

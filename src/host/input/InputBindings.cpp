@@ -58,19 +58,31 @@ float InputBindings::ControlValue(std::string_view control) const {
         if (v <= kAxisDeadZone) return 0;
         return std::min(1.0f, (v - kAxisDeadZone) / (1 - kAxisDeadZone));
     }
-    // A key that went down and up again within one frame still counts for that frame.
-    return input_.GetKey(control) || input_.GetKeyDown(control) ? 1.0f : 0.0f;
+    return input_.GetKey(control) ? 1.0f : 0.0f;
+}
+
+bool InputBindings::ControlTapped(std::string_view control) const {
+    return input_.GetKeyDown(control) && !input_.GetKey(control);
 }
 
 void InputBindings::BeginFrame() {
     for (Action& a : actions_) {
         float value = 0;
-        for (const std::string& c : a.controls) value = std::max(value, ControlValue(c));
+        bool tapped = false;
+        for (const std::string& c : a.controls) {
+            value = std::max(value, ControlValue(c));
+            tapped = tapped || ControlTapped(c);
+        }
+        // A key that went down and up again within this frame (a browser delivers a quick
+        // press so) pushes the action fully for this frame, and the action is pressed and
+        // released in this same frame, as Input reports the key's down and up in it. A
+        // release a frame later would reach the program after the key's own up: a key bound
+        // to two actions (Escape: back and pause) would then act twice.
         const bool held = value >= kHeldAt;
-        a.pressed = held && !a.held;
-        a.released = !held && a.held;
+        a.pressed = (held || tapped) && !a.held;
+        a.released = !held && (a.held || tapped);
         a.held = held;
-        a.value = value;
+        a.value = tapped ? 1.0f : value;
     }
 }
 

@@ -41,11 +41,12 @@ public:
     std::vector<std::string> Actions() const;
 
     // How far the action is pushed this frame, 0 to 1 (a key is 0 or 1; an axis beyond the
-    // dead zone is scaled to the rest of its travel); the largest of its controls.
+    // dead zone is scaled to the rest of its travel); the largest of its controls. A key
+    // tapped within the frame counts fully for that frame.
     float Value(std::string_view action) const;
-    bool Held(std::string_view action) const;
-    bool Pressed(std::string_view action) const;   // became held this frame
-    bool Released(std::string_view action) const;  // stopped being held this frame
+    bool Held(std::string_view action) const;      // held at the end of this frame
+    bool Pressed(std::string_view action) const;   // went down this frame
+    bool Released(std::string_view action) const;  // went up this frame (a tap: down and up in it)
 
     // Reads the "bindings" object of a settings document: each member names an action and
     // holds an array of control names, which replaces that action's controls. Entries that
@@ -70,7 +71,10 @@ private:
         bool released = false;
     };
     const Action* Find(std::string_view name) const;
+    // How far a control is pushed at the end of this frame.
     float ControlValue(std::string_view control) const;
+    // A key that went down and up again within this frame.
+    bool ControlTapped(std::string_view control) const;
 
     Input& input_;
     std::vector<Action> actions_;

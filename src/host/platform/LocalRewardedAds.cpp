@@ -105,4 +105,12 @@ void LocalRewardedAds::VideoFinished(bool watchedToEnd) {
     DeliverPending();
 }
 
+bool LocalRewardedAds::BackPressed() {
+    if (!playing_) return false;
+    if (presenter_) presenter_->CloseVideo();
+    // A presenter that had nothing on the screen leaves the video to end here, unrewarded.
+    if (playing_) VideoFinished(false);
+    return true;
+}
+
 }  // namespace host

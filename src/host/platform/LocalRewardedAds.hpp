@@ -37,6 +37,7 @@ public:
     void AttachPresenter(VideoPresenter* presenter) override;
     void DetachPresenter(VideoPresenter* presenter) override;
     void VideoFinished(bool watchedToEnd) override;
+    bool BackPressed() override;
 
     bool initialised() const { return initialised_; }
     bool consent() const { return consent_; }

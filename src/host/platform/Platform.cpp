@@ -1,5 +1,6 @@
 #include "host/platform/Platform.hpp"
 
+#include "host/input/Input.hpp"
 #include "host/platform/DataFolder.hpp"
 #include "host/platform/FileAnalytics.hpp"
 #include "host/platform/FileImageCache.hpp"
@@ -117,6 +118,9 @@ void Platform::Replace(std::unique_ptr<Localization> service) {
 void Platform::BeginFrame() {
     mainThread_.RunPending();
     remoteSettings_->DeliverPending();
+    // Before any behaviour reads the back key: a video on the screen takes it.
+    if (Input* input = engine_->Find<Input>(); input && input->GetBackKeyUp() && ads_->BackPressed())
+        input->TakeBackKeyUp();
     ads_->DeliverPending();
 }
 

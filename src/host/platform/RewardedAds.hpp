@@ -14,6 +14,8 @@ public:
     virtual ~VideoPresenter() = default;
     // Starts playing a video for the placement; false when it cannot (one is playing).
     virtual bool PresentVideo(std::string_view placement) = 0;
+    // Ends the playing video before its time, as its close button does.
+    virtual void CloseVideo() = 0;
 };
 
 // The ad-mediation service, as far as rewarded videos go. Its two events (a video earned its
@@ -39,6 +41,12 @@ public:
     // How the presented video ended: watched to its end (rewarded, then closed) or closed
     // early (closed only). A provider that draws its own videos ignores this.
     virtual void VideoFinished(bool watchedToEnd) { (void)watchedToEnd; }
+    // The device's back key was released. While a video of a presenter is on the screen the
+    // key is the video's, as a phone gives it to a video's own window: the video closes early
+    // (closed, not rewarded) and the answer is true, so the key reaches nothing under it.
+    // Otherwise false: the key is the game's. A provider that draws its own videos has its
+    // own window and never sees the key here.
+    virtual bool BackPressed() { return false; }
 
     // Ids for RemoveListener.
     int AddRewardedListener(RewardedListener listener);

@@ -73,14 +73,30 @@ TEST_F(Bindings, PressedAndReleasedLastOneFrameEachAndASecondControlDoesNotPress
     EXPECT_FALSE(bindings.Released("Left"));
 }
 
-TEST_F(Bindings, AKeyTappedWithinOneFrameIsPressedThatFrameAndReleasedTheNext) {
+// In the same frame as Input reports the key's down and up, so a key bound to two actions
+// is seen going up by both at once.
+TEST_F(Bindings, AKeyTappedWithinOneFrameIsPressedAndReleasedThatFrame) {
     input().PushKey("Space", true);
     input().PushKey("Space", false);
     world.Step();
     EXPECT_TRUE(bindings.Pressed("Fire"));
-    world.Step();
     EXPECT_TRUE(bindings.Released("Fire"));
+    EXPECT_TRUE(input().GetKeyUp("Space"));
+    EXPECT_EQ(bindings.Value("Fire"), 1);
     EXPECT_FALSE(bindings.Held("Fire"));
+    world.Step();
+    EXPECT_FALSE(bindings.Pressed("Fire"));
+    EXPECT_FALSE(bindings.Released("Fire"));
+    EXPECT_EQ(bindings.Value("Fire"), 0);
+    // A tap of a second control while the action is held neither presses nor releases it.
+    input().PushKey("A", true);
+    world.Step();
+    input().PushKey("Left", true);
+    input().PushKey("Left", false);
+    world.Step();
+    EXPECT_FALSE(bindings.Pressed("Left"));
+    EXPECT_FALSE(bindings.Released("Left"));
+    EXPECT_TRUE(bindings.Held("Left"));
 }
 
 TEST_F(Bindings, TheSettingsReplaceTheControlsOfTheActionsTheyName) {
