@@ -60,7 +60,8 @@ bool SdlInput::CanonicalControl(std::string& name) {
             sign = control.substr(control.size() - 1);
             control.pop_back();
         }
-        const int count = sign.empty() ? SDL_CONTROLLER_BUTTON_MAX : SDL_CONTROLLER_AXIS_MAX;
+        const int count =
+            sign.empty() ? static_cast<int>(SDL_CONTROLLER_BUTTON_MAX) : static_cast<int>(SDL_CONTROLLER_AXIS_MAX);
         for (int i = 0; i < count; ++i) {
             const char* known = sign.empty() ? ButtonName(static_cast<SDL_GameControllerButton>(i))
                                              : AxisName(static_cast<SDL_GameControllerAxis>(i));
