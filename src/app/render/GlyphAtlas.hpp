@@ -43,6 +43,11 @@ public:
     float descent() const { return descent_; }  // below the baseline (positive)
     float lineGap() const { return lineGap_; }
 
+    // The coverage of every texel (the texture's alpha; its colour is white), row by row.
+    const std::vector<std::uint8_t>& coverage() const { return pixels_; }
+    int width() const { return kWidth; }
+    int height() const { return kHeight; }
+
     // Width of one line of text at a pixel size (no line breaks).
     float MeasureLine(std::string_view utf8, float size) const;
 

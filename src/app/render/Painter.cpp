@@ -1,6 +1,7 @@
 #include "app/render/Painter.hpp"
 
 #include "app/render/SoftwareFill.hpp"
+#include "app/render/SoftwareGlyphs.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -40,10 +41,15 @@ void Painter::Flush() {
         vertices_.clear();
         return;
     }
-    if (kind_ == Kind::Opaque && SoftwareFill::Usable(renderer_, pixels_))
-        SoftwareFill(pixels_).OpaqueList(renderer_, vertices_.data(), static_cast<int>(vertices_.size()));
-    else
-        SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    const int count = static_cast<int>(vertices_.size());
+    const bool direct = SoftwareFill::Usable(renderer_, pixels_);
+    if (kind_ == Kind::Text && direct) {
+        SoftwareGlyphs(pixels_, atlas_).TriangleList(renderer_, texture, vertices_.data(), count);
+    } else if (direct) {
+        SoftwareFill(pixels_).TriangleList(renderer_, vertices_.data(), count, kind_ == Kind::Blended);
+    } else {
+        SDL_RenderGeometry(renderer_, texture, vertices_.data(), count, nullptr, 0);
+    }
     vertices_.clear();
 }
 
@@ -118,6 +124,10 @@ void Painter::Rect(const SDL_FRect& r, SDL_Color color) {
             if (SoftwareFill(pixels_).BlendRect(r, color)) return;
         }
         if (TranslucentFill(r, color)) return;
+    }
+    if (color.a != 255 && SoftwareFill::Usable(renderer_, pixels_)) {
+        SDL_RenderFlush(renderer_);
+        if (SoftwareFill(pixels_).BlendFillRect(r, color)) return;
     }
     SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);

@@ -116,6 +116,7 @@ void Renderer::DrawCameraInto(host::Engine& engine, const host::Camera& camera, 
     const host::RendererRegistry* registry = engine.Find<host::RendererRegistry>();
     if (!registry) return;
     host::Content* content = engine.Find<host::Content>();
+    const host::Camera::ViewVolume volume = camera.viewVolume();  // nothing moves while drawing
     for (const host::Renderer* r : registry->renderers()) {
         if (!Shown(*r) || !camera.SeesLayer(r->gameObject().layer())) continue;
         const auto* meshRenderer = dynamic_cast<const host::MeshRenderer*>(r);
@@ -133,7 +134,7 @@ void Renderer::DrawCameraInto(host::Engine& engine, const host::Camera& camera, 
         }
         const glm::mat4& placement = r->transform().localToWorldMatrix();
         if (const host::Mesh* mesh = meshRenderer->primitiveMesh()) {
-            if (camera.CanSee(r->bounds()))
+            if (volume.CanSee(r->bounds()))
                 world_.AddMesh(mesh->positions.data(), mesh->vertexCount(), placement, color, emission, fog);
         } else if (content) {
             // A model: its parts wear their own colours, tinted by the renderer's.

@@ -1,5 +1,7 @@
 #include "app/render/SoftwareFill.hpp"
 
+#include "app/render/RectanglePairs.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -52,8 +54,22 @@ inline void FillSpan(Uint32* p, std::int64_t n, Uint32 value) {
 #endif
 }
 
-// n = q * d + r with 0 <= r < d (d > 0): a floating-point guess made exact.
-void FloorDivide(std::int64_t n, std::int64_t d, std::int64_t& q, std::int64_t& r) {
+// n = q * d + r with 0 <= r < d (d > 0). Values that fit 32 bits (all of them, for
+// surfaces of a few thousand pixels) take the processor's 32-bit division; others a
+// floating-point guess made exact.
+inline void FloorDivide(std::int64_t n, std::int64_t d, std::int64_t& q, std::int64_t& r) {
+    constexpr std::int64_t kSmall = std::int64_t{1} << 30;
+    if (n > -kSmall && n < kSmall && d < kSmall) {
+        const std::int32_t n32 = static_cast<std::int32_t>(n), d32 = static_cast<std::int32_t>(d);
+        std::int32_t q32 = n32 / d32, r32 = n32 % d32;  // truncated towards zero
+        if (r32 < 0) {
+            --q32;
+            r32 += d32;
+        }
+        q = q32;
+        r = r32;
+        return;
+    }
     q = static_cast<std::int64_t>(static_cast<double>(n) / static_cast<double>(d));
     r = n - q * d;
     while (r < 0) {
@@ -110,37 +126,49 @@ private:
     std::int64_t d_ = 1, q_ = 0, r_ = 0, rowQ_ = 0, rowR_ = 0;  // floor(value / |step|) and its remainder
 };
 
-bool SameColor(SDL_Color p, SDL_Color q) { return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a; }
-
-bool SameVertex(const SDL_Vertex& p, const SDL_Vertex& q) {
-    return p.position.x == q.position.x && p.position.y == q.position.y && SameColor(p.color, q.color);
+// 32-bit pixels as alpha, red, green, blue from the high byte down: what the blends below
+// are written for.
+bool IsArgb(const SDL_PixelFormat& f) {
+    return f.BytesPerPixel == 4 && f.Rmask == 0x00FF0000u && f.Gmask == 0x0000FF00u && f.Bmask == 0x000000FFu &&
+           f.Amask == 0xFF000000u;
 }
 
-// Whether the software renderer takes the triangle `k` that follows `prev` (sharing two of
-// its corners) as the second half of an axis-aligned rectangle of one colour, and that
-// rectangle: the renderer's own test, corner for corner.
-bool RectanglePair(const SDL_Vertex* v, const int* prev, const int* k, SDL_FRect& rect) {
-    auto x = [&](int i) { return v[i].position.x; };
-    auto y = [&](int i) { return v[i].position.y; };
-    int a, b;  // top left and bottom right among the corners of `k`
-    if (x(k[0]) <= x(k[1]) && y(k[0]) <= y(k[1]))
-        a = x(k[0]) <= x(k[2]) && y(k[0]) <= y(k[2]) ? k[0] : k[2];
-    else
-        a = x(k[1]) <= x(k[2]) && y(k[1]) <= y(k[2]) ? k[1] : k[2];
-    if (x(k[0]) >= x(k[1]) && y(k[0]) >= y(k[1]))
-        b = x(k[0]) >= x(k[2]) && y(k[0]) >= y(k[2]) ? k[0] : k[2];
-    else
-        b = x(k[1]) >= x(k[2]) && y(k[1]) >= y(k[2]) ? k[1] : k[2];
-    auto third = [&](const int* t) { return t[0] != a && t[0] != b ? t[0] : t[1] != a && t[1] != b ? t[1] : t[2]; };
-    auto rightAngle = [&](int c) { return (x(a) == x(c) && y(b) == y(c)) || (y(a) == y(c) && x(b) == x(c)); };
-    int c = third(k), c2 = third(prev);
-    if (!rightAngle(c) || !rightAngle(c2)) return false;
-    if (!SameColor(v[a].color, v[b].color) || !SameColor(v[a].color, v[c].color) ||
-        !SameColor(v[a].color, v[c2].color))
-        return false;
-    rect = {x(a), y(a), x(b) - x(a), y(b) - y(a)};
-    return true;
-}
+// The renderer's blit of a pixel with its own alpha a (0 < a < 255) onto a surface, as it
+// blends a translucent triangle where it has its MMX blitter (x86): each channel becomes
+// (s * a >> 8) + (d * (255 - a) >> 8), the alpha byte (a * 255 >> 8) + (da * (255 - a) >> 8).
+// No channel can carry into the next.
+class PixelAlphaBlend {
+public:
+    explicit PixelAlphaBlend(SDL_Color c) : keep_(255u - c.a) {
+        const unsigned a = c.a;
+        added_ = ((a * 255 >> 8) << 24) | ((c.r * a >> 8) << 16) | ((c.g * a >> 8) << 8) | (c.b * a >> 8);
+        for (unsigned d = 0; d < 256; ++d) kept_[d] = static_cast<Uint8>(d * keep_ >> 8);
+    }
+
+    void Span(Uint32* p, std::int64_t n) const {
+#ifdef __SSE2__
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i keep = _mm_set1_epi16(static_cast<short>(keep_));
+        const __m128i added = _mm_set1_epi32(static_cast<int>(added_));
+        for (; n >= 4; n -= 4, p += 4) {
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep), 8);
+            const __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep), 8);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_add_epi8(_mm_packus_epi16(lo, hi), added));
+        }
+#endif
+        for (; n > 0; --n, ++p) {
+            const Uint32 d = *p;
+            *p = added_ + (Uint32(kept_[d & 0xFFu]) | Uint32(kept_[(d >> 8) & 0xFFu]) << 8 |
+                           Uint32(kept_[(d >> 16) & 0xFFu]) << 16 | Uint32(kept_[d >> 24]) << 24);
+        }
+    }
+
+private:
+    unsigned keep_;
+    Uint32 added_;
+    Uint8 kept_[256];
+};
 
 }  // namespace
 
@@ -223,7 +251,10 @@ bool SoftwareFill::BlendRect(const SDL_FRect& r, SDL_Color color) {
     return true;
 }
 
-bool SoftwareFill::Triangle(const SDL_FPoint& fa, const SDL_FPoint& fb, const SDL_FPoint& fc, SDL_Color color) {
+// Calls span(row, first, count) for each row's run of pixels inside the triangle, by the
+// renderer's rules; false when the corners are too far off the surface (nothing is drawn).
+template <class SpanFn>
+bool SoftwareFill::Cover(const SDL_FPoint& fa, const SDL_FPoint& fb, const SDL_FPoint& fc, SpanFn span) const {
     for (const SDL_FPoint* p : {&fa, &fb, &fc})
         if (!(std::abs(p->x) < kLimit && std::abs(p->y) < kLimit)) return false;  // NaN included
     auto toFixed = [](const SDL_FPoint& p) {
@@ -245,44 +276,105 @@ bool SoftwareFill::Triangle(const SDL_FPoint& fa, const SDL_FPoint& fb, const SD
     const bool clockwise = area > 0;
     const std::int64_t sign = clockwise ? 1 : -1;
     const std::int64_t px = x0 * 2 + 1, py = y0 * 2 + 1;  // the first pixel centre
-    Edge edges[3] = {
-        {sign * Cross(b, c, px, py), sign * (b.y - c.y) * 2, sign * (c.x - b.x) * 2, TopLeft(b, c, clockwise) ? 0 : -1},
-        {sign * Cross(c, a, px, py), sign * (c.y - a.y) * 2, sign * (a.x - c.x) * 2, TopLeft(c, a, clockwise) ? 0 : -1},
-        {sign * Cross(a, b, px, py), sign * (a.y - b.y) * 2, sign * (b.x - a.x) * 2, TopLeft(a, b, clockwise) ? 0 : -1},
-    };
+    // Three separate edges rather than an array, so the compiler keeps them in registers.
+    Edge e0{sign * Cross(b, c, px, py), sign * (b.y - c.y) * 2, sign * (c.x - b.x) * 2, TopLeft(b, c, clockwise) ? 0 : -1};
+    Edge e1{sign * Cross(c, a, px, py), sign * (c.y - a.y) * 2, sign * (a.x - c.x) * 2, TopLeft(c, a, clockwise) ? 0 : -1};
+    Edge e2{sign * Cross(a, b, px, py), sign * (a.y - b.y) * 2, sign * (b.x - a.x) * 2, TopLeft(a, b, clockwise) ? 0 : -1};
 
-    const Uint32 pixel = SDL_MapRGBA(surface_->format, color.r, color.g, color.b, color.a);
     auto* row = static_cast<Uint8*>(surface_->pixels) + y0 * surface_->pitch;
     const std::int64_t width = x1 - x0;
     for (std::int64_t y = y0; y < y1; ++y) {
         std::int64_t lo = 0, hi = width - 1;
-        for (const Edge& e : edges) e.Clamp(lo, hi);
-        if (lo <= hi) FillSpan(reinterpret_cast<Uint32*>(row) + x0 + lo, hi - lo + 1, pixel);
-        for (Edge& e : edges) e.NextRow();
+        e0.Clamp(lo, hi);
+        e1.Clamp(lo, hi);
+        e2.Clamp(lo, hi);
+        if (lo <= hi) span(reinterpret_cast<Uint32*>(row) + x0 + lo, hi - lo + 1);
+        e0.NextRow();
+        e1.NextRow();
+        e2.NextRow();
         row += surface_->pitch;
     }
     return true;
 }
 
-void SoftwareFill::OpaqueList(SDL_Renderer* renderer, const SDL_Vertex* v, int count) {
+bool SoftwareFill::Triangle(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c, SDL_Color color) {
+    const Uint32 pixel = SDL_MapRGBA(surface_->format, color.r, color.g, color.b, color.a);
+    return Cover(a, b, c, [pixel](Uint32* p, std::int64_t n) { FillSpan(p, n, pixel); });
+}
+
+bool SoftwareFill::BlendTriangle(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c, SDL_Color color) {
+    if (color.a == 255) return Triangle(a, b, c, color);
+#ifndef __MMX__
+    return false;  // the renderer blends with another blitter there, to other pixels
+#endif
+    if (!IsArgb(*surface_->format)) return false;
+    if (color.a == 0) return true;  // every pixel keeps its colour
+    const PixelAlphaBlend blend(color);
+    return Cover(a, b, c, [&blend](Uint32* p, std::int64_t n) { blend.Span(p, n); });
+}
+
+bool SoftwareFill::BlendFillRect(const SDL_FRect& r, SDL_Color color) {
+    if (!IsArgb(*surface_->format)) return false;
+    for (float v : {r.x, r.y, r.w, r.h})
+        if (!(std::abs(v) < kLimit)) return false;
+    const int left = static_cast<int>(r.x), top = static_cast<int>(r.y);
+    const int x0 = std::max(left, 0), x1 = std::min(left + std::max(static_cast<int>(r.w), 1), surface_->w);
+    const int y0 = std::max(top, 0), y1 = std::min(top + std::max(static_cast<int>(r.h), 1), surface_->h);
+    if (x1 <= x0 || y1 <= y0) return true;
+    // The renderer's blended fill: each channel d becomes d * (255 - a) / 255 (whole numbers)
+    // plus the colour premultiplied by alpha the same way; the alpha byte a + da * (255 - a) / 255.
+    const unsigned a = color.a, keep = 255 - a;
+    Uint8 kept[256];
+    for (unsigned d = 0; d < 256; ++d) kept[d] = static_cast<Uint8>(keep * d / 255);
+    const Uint32 added = (a << 24) | ((color.r * a / 255) << 16) | ((color.g * a / 255) << 8) | (color.b * a / 255);
+    for (int y = y0; y < y1; ++y) {
+        Uint32* p = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch) + x0;
+        for (int n = x1 - x0; n > 0; --n, ++p) {
+            const Uint32 d = *p;
+            *p = added + (Uint32(kept[d & 0xFFu]) | Uint32(kept[(d >> 8) & 0xFFu]) << 8 |
+                          Uint32(kept[(d >> 16) & 0xFFu]) << 16 | Uint32(kept[d >> 24]) << 24);
+        }
+    }
+    return true;
+}
+
+void SoftwareFill::TriangleList(SDL_Renderer* renderer, const SDL_Vertex* v, int count, bool blended) {
     // The software renderer walks a triangle list keeping the triangle before: a triangle
     // sharing two corners with it that makes an axis-aligned rectangle of one colour with it
-    // is filled as a rectangle (by its own rounding), and corners equal to one of the
-    // triangle before count as shared. The same walk here hands those rectangles to the
-    // renderer and fills every other triangle straight into the surface.
+    // is filled as a rectangle (by its own rounding, always blended), and corners equal to
+    // one of the triangle before count as shared. The same walk here fills those rectangles
+    // and every other triangle straight into the surface; what it cannot reproduce goes to
+    // the renderer (with the blend mode the caller set).
     SDL_RenderFlush(renderer);
     int prev[3] = {-1, -1, -1};
     auto shared = [&](int k) {
         if (prev[0] == -1) return k;
         for (int p : prev)
-            if (SameVertex(v[p], v[k])) return p;
+            if (SameVertex(v[p], v[k], false)) return p;
         return k;
     };
     auto draw = [&](const int* t) {
-        bool uniform = SameColor(v[t[0]].color, v[t[1]].color) && SameColor(v[t[0]].color, v[t[2]].color);
-        if (uniform && Triangle(v[t[0]].position, v[t[1]].position, v[t[2]].position, v[t[0]].color)) return;
+        const SDL_Color c = v[t[0]].color;
+        const bool uniform = SameColor(c, v[t[1]].color) && SameColor(c, v[t[2]].color);
+        if (uniform && (blended ? BlendTriangle(v[t[0]].position, v[t[1]].position, v[t[2]].position, c)
+                                : Triangle(v[t[0]].position, v[t[1]].position, v[t[2]].position, c)))
+            return;
         const SDL_Vertex corners[3] = {v[t[0]], v[t[1]], v[t[2]]};
         SDL_RenderGeometry(renderer, nullptr, corners, 3, nullptr, 0);
+        SDL_RenderFlush(renderer);
+    };
+    auto fillRect = [&](const SDL_FRect& rect, SDL_Color c) {
+        if (c.a == 255 ? FillRect(rect, c) : BlendFillRect(rect, c)) return;
+        // As the renderer does it: blended, then its drawing state put back.
+        SDL_Color before;
+        SDL_BlendMode mode;
+        SDL_GetRenderDrawBlendMode(renderer, &mode);
+        SDL_GetRenderDrawColor(renderer, &before.r, &before.g, &before.b, &before.a);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer, &rect);
+        SDL_SetRenderDrawBlendMode(renderer, mode);
+        SDL_SetRenderDrawColor(renderer, before.r, before.g, before.b, before.a);
         SDL_RenderFlush(renderer);
     };
     for (int i = 0; i + 2 < count; i += 3) {
@@ -294,20 +386,9 @@ void SoftwareFill::OpaqueList(SDL_Renderer* renderer, const SDL_Vertex* v, int c
         int common = 0;
         for (int p : prev) common += (p == k[0] || p == k[1] || p == k[2]) ? 1 : 0;
         SDL_FRect rect;
-        if (common == 2 && RectanglePair(v, prev, k, rect)) {
-            if (rect.w != 0 && rect.h != 0) {
-                // As the renderer does it: blended, then its drawing state put back.
-                SDL_Color c = v[k[0]].color, before;
-                SDL_BlendMode mode;
-                SDL_GetRenderDrawBlendMode(renderer, &mode);
-                SDL_GetRenderDrawColor(renderer, &before.r, &before.g, &before.b, &before.a);
-                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-                SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-                SDL_RenderFillRectF(renderer, &rect);
-                SDL_SetRenderDrawBlendMode(renderer, mode);
-                SDL_SetRenderDrawColor(renderer, before.r, before.g, before.b, before.a);
-                SDL_RenderFlush(renderer);
-            }
+        int a, b;
+        if (common == 2 && RectanglePair(v, prev, k, rect, a, b)) {
+            if (rect.w != 0 && rect.h != 0) fillRect(rect, v[k[0]].color);
             prev[0] = -1;
         } else {
             draw(prev);

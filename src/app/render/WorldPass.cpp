@@ -55,6 +55,21 @@ void WorldPass::Begin(const WorldView& view) {
     toLight_ = length > 0 ? toLight / length : glm::vec3(0, 1, 0);
     vertices_.clear();
     order_.clear();
+    shadesKept_ = nextShade_ = 0;  // the settings may have changed
+}
+
+SDL_Color WorldPass::ShadeUnfogged(const glm::vec3& normal, host::Color color, host::Color emission) {
+    for (int i = 0; i < shadesKept_; ++i) {
+        const Shaded& k = shades_[i];
+        if (std::memcmp(&k.normal, &normal, sizeof normal) == 0 && std::memcmp(&k.color, &color, sizeof color) == 0 &&
+            std::memcmp(&k.emission, &emission, sizeof emission) == 0)
+            return k.shade;
+    }
+    const SDL_Color shade = Shade(normal, glm::vec3(0), color, emission, nullptr);
+    shades_[nextShade_] = Shaded{normal, color, emission, shade};
+    nextShade_ = (nextShade_ + 1) % kShadesKept;
+    shadesKept_ = std::min(shadesKept_ + 1, kShadesKept);
+    return shade;
 }
 
 SDL_Color WorldPass::Shade(const glm::vec3& normal, const glm::vec3& center, host::Color color,
@@ -106,8 +121,10 @@ void WorldPass::AddMesh(const glm::vec3* positions, int vertexCount, const glm::
         }
         glm::vec3 worldNormal = glm::normalize(normalMatrix * n);
         // The centre only counts for fog.
-        glm::vec3 center = fogged ? glm::vec3(Place(model, (a + b + c) * (1.0f / 3.0f))) : glm::vec3(0);
-        shade = Shade(worldNormal, center, color, emission, fogColor);
+        if (fogged)
+            shade = Shade(worldNormal, glm::vec3(Place(model, (a + b + c) * (1.0f / 3.0f))), color, emission, fogColor);
+        else
+            shade = ShadeUnfogged(worldNormal, color, emission);
         shadedNormal = n;
         shaded = true;
         AddClipTriangle(clip, shade);
@@ -187,9 +204,8 @@ void WorldPass::Emit(const glm::vec4* clip, int count, SDL_Color color) {
     depth /= static_cast<float>(count);
     for (int i = 1; i + 1 < count; ++i) {
         order_.push_back({depth, static_cast<std::uint32_t>(vertices_.size())});
-        vertices_.push_back(screen[0]);
-        vertices_.push_back(screen[i]);
-        vertices_.push_back(screen[i + 1]);
+        const SDL_Vertex corners[3] = {screen[0], screen[i], screen[i + 1]};
+        vertices_.insert(vertices_.end(), corners, corners + 3);  // one check of the room left
     }
 }
 
@@ -198,11 +214,13 @@ void WorldPass::Finish(SDL_Renderer* renderer, SDL_Surface* pixels) {
     // Far to near; ties keep the order they were added in. A stable radix sort on the depth
     // bits gives that order in four passes, with scratch memory kept between frames.
     SortFarToNear();
-    sorted_.clear();
+    sorted_.resize(3 * order_.size());
+    SDL_Vertex* out = sorted_.data();
     for (const Projected& p : order_) {
-        sorted_.push_back(vertices_[p.first]);
-        sorted_.push_back(vertices_[p.first + 1]);
-        sorted_.push_back(vertices_[p.first + 2]);
+        out[0] = vertices_[p.first];
+        out[1] = vertices_[p.first + 1];
+        out[2] = vertices_[p.first + 2];
+        out += 3;
     }
     // Runs of opaque triangles go out without blending: the software renderer fills those
     // directly, while blended ones take a slower path. With the renderer's surface at hand,
@@ -215,8 +233,9 @@ void WorldPass::Finish(SDL_Renderer* renderer, SDL_Surface* pixels) {
         std::size_t runEnd = runStart + 3;
         while (runEnd < total && (sorted_[runEnd].color.a == 255) == opaque) runEnd += 3;
         SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        if (opaque && direct)
-            SoftwareFill(pixels).OpaqueList(renderer, sorted_.data() + runStart, static_cast<int>(runEnd - runStart));
+        if (direct)
+            SoftwareFill(pixels).TriangleList(renderer, sorted_.data() + runStart, static_cast<int>(runEnd - runStart),
+                                              !opaque);
         else
             SDL_RenderGeometry(renderer, nullptr, sorted_.data() + runStart, static_cast<int>(runEnd - runStart),
                                nullptr, 0);
@@ -237,14 +256,16 @@ void WorldPass::SortFarToNear() {
     scratch_.resize(order_.size());
     std::vector<Projected>* from = &order_;
     std::vector<Projected>* to = &scratch_;
-    for (int shift = 0; shift < 32; shift += 8) {
-        std::uint32_t counts[257] = {};
-        for (const Projected& p : *from) ++counts[((key(p.depth) >> shift) & 0xFFu) + 1];
-        for (int i = 0; i < 256; ++i) counts[i + 1] += counts[i];
-        for (const Projected& p : *from) (*to)[counts[(key(p.depth) >> shift) & 0xFFu]++] = p;
+    // Three stable passes of 11, 11 and 10 bits: the same order as any stable sort by the key.
+    constexpr int kShifts[] = {0, 11, 22};
+    for (int shift : kShifts) {
+        std::uint32_t counts[(1u << 11) + 1] = {};
+        for (const Projected& p : *from) ++counts[((key(p.depth) >> shift) & 0x7FFu) + 1];
+        for (std::uint32_t i = 0; i < (1u << 11); ++i) counts[i + 1] += counts[i];
+        for (const Projected& p : *from) (*to)[counts[(key(p.depth) >> shift) & 0x7FFu]++] = p;
         std::swap(from, to);
     }
-    // Four passes leave the result back in order_.
+    order_.swap(scratch_);  // three passes leave the result in scratch_
 }
 
 

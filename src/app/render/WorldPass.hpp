@@ -55,11 +55,23 @@ private:
     void AddClipTriangle(const glm::vec4* clip, SDL_Color color);
     SDL_Color Shade(const glm::vec3& normal, const glm::vec3& center, host::Color color, host::Color emission,
                     const host::Color* fogColor) const;
+    // Shade without fog, where it depends on the normal and the colours alone: the last
+    // few answers are kept for faces that turn the same way in the same colours (the same
+    // bits, so the answer is the one Shade gives).
+    SDL_Color ShadeUnfogged(const glm::vec3& normal, host::Color color, host::Color emission);
     void Emit(const glm::vec4* clip, int count, SDL_Color color);
     void SortFarToNear();
 
     WorldView view_;
     glm::vec3 toLight_{0, 1, 0};
+    struct Shaded {
+        glm::vec3 normal;
+        host::Color color, emission;
+        SDL_Color shade;
+    };
+    static constexpr int kShadesKept = 8;
+    Shaded shades_[kShadesKept] = {};
+    int shadesKept_ = 0, nextShade_ = 0;
     std::vector<SDL_Vertex> vertices_;  // three per triangle, in the order added
     std::vector<Projected> order_;
     std::vector<Projected> scratch_;  // for sorting

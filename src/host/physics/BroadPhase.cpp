@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __SSE2__
+#include <xmmintrin.h>
+#endif
+
 namespace host {
 
 namespace {
@@ -197,12 +201,23 @@ void BroadPhase::PairWithinCells(std::vector<std::uint64_t>& pairs) {
                     found = found_.data();
                 }
                 const Filed a = filed[i];
+#ifdef __SSE2__
+                // Apart on all six sides at once: lanes x, y and z of each corner (the fourth
+                // lane, the next field, is left out). A comparison with a NaN is false, as above.
+                const __m128 aMin = _mm_loadu_ps(&a.bounds.min.x), aMax = _mm_loadu_ps(&a.bounds.max.x);
+#endif
                 for (std::uint32_t j = i + 1; j < end; ++j) {
                     const Filed& b = filed[j];
+#ifdef __SSE2__
+                    const __m128 below = _mm_cmplt_ps(_mm_loadu_ps(&b.bounds.max.x), aMin);
+                    const __m128 above = _mm_cmpgt_ps(_mm_loadu_ps(&b.bounds.min.x), aMax);
+                    const bool apart = (_mm_movemask_ps(_mm_or_ps(below, above)) & 0x7) != 0;
+#else
+                    const bool apart = Apart(a.bounds, b.bounds);
+#endif
                     // The overlap's lowest corner is in every cell both cover, in the column
                     // and row where the later-starting box starts; only that cell keeps the pair.
-                    const bool keep = !Apart(a.bounds, b.bounds) & (std::max(a.column, b.column) == x) &
-                                      (std::max(a.row, b.row) == z);
+                    const bool keep = !apart & (std::max(a.column, b.column) == x) & (std::max(a.row, b.row) == z);
                     found[count] = PairKey(a.id, b.id);
                     count += keep;
                 }

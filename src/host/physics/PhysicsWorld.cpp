@@ -119,6 +119,10 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
 }
 
 void PhysicsWorld::IndexBodies(const GameObject* object) {
+    if (++bodiesVersion_ == 0) {  // wrapped: no memo may look current
+        for (Proxy& p : proxies_) p.bodyVersion = 0;
+        bodiesVersion_ = 1;
+    }
     auto at = std::lower_bound(bodies_.begin(), bodies_.end(), object,
                                [](const BodyEntry& e, const GameObject* x) { return e.object < x; });
     if (at != bodies_.end() && at->object == object)
@@ -178,10 +182,6 @@ void PhysicsWorld::AfterFixedStep() {
 }
 
 void PhysicsWorld::UpdateBounds() {
-    if (++step_ == 0) {  // wrapped: no memo may look current
-        for (Proxy& p : proxies_) p.bodyStep = 0;
-        step_ = 1;
-    }
     // By id: ids follow creation order, and so, roughly, do the objects in memory.
     for (std::uint32_t id = 0; id < proxies_.size(); ++id) {
         Proxy& p = proxies_[id];
@@ -234,11 +234,33 @@ void PhysicsWorld::FindPairs() {
     RadixSort(newPairs_, sortScratch_);
 }
 
-Rigidbody* PhysicsWorld::BodyThisStep(Proxy& proxy) {
-    if (proxy.bodyStep != step_) {
-        proxy.body = BodyOf(*proxy.object);
-        proxy.bodyStep = step_;
+Rigidbody* PhysicsWorld::BodyOfProxy(Proxy& proxy) {
+    const Transform* t = &proxy.collider->transform();
+    if (proxy.bodyVersion == bodiesVersion_) {
+        // The same transforms up the same way: nothing on the path has gained or lost a body.
+        std::uint32_t i = 0;
+        while (i < proxy.bodyPathLength && t == proxy.bodyPath[i]) {
+            t = t->parent();
+            ++i;
+        }
+        if (i == proxy.bodyPathLength && (proxy.body || !t)) return proxy.body;
+        t = &proxy.collider->transform();
     }
+    // Looked up afresh, as BodyOf does, noting the path while it fits.
+    proxy.body = nullptr;
+    proxy.bodyVersion = bodiesVersion_;
+    proxy.bodyPathLength = 0;
+    for (; t; t = t->parent()) {
+        if (proxy.bodyPathLength < kBodyPath) proxy.bodyPath[proxy.bodyPathLength] = t;
+        ++proxy.bodyPathLength;
+        if (bodyOf_.empty()) continue;
+        auto found = bodyOf_.find(&t->gameObject());
+        if (found != bodyOf_.end()) {
+            proxy.body = found->second;
+            break;
+        }
+    }
+    if (proxy.bodyPathLength > kBodyPath) proxy.bodyVersion = 0;  // too long to remember
     return proxy.body;
 }
 
@@ -249,8 +271,8 @@ bool PhysicsWorld::Touching(std::uint32_t a, std::uint32_t b) {
     if (!pa.shape.Overlaps(pb.shape)) return false;
     if (pa.root != pb.root) return true;
     // Only colliders in one hierarchy can share a rigid body.
-    Rigidbody* body = BodyThisStep(pa);
-    return !body || body != BodyThisStep(pb);
+    Rigidbody* body = BodyOfProxy(pa);
+    return !body || body != BodyOfProxy(pb);
 }
 
 // Adds an event for every key of `keys` that `others` lacks (both are sorted).
@@ -275,7 +297,9 @@ void PhysicsWorld::Deliver(Collider* self, Collider* other, bool enter) {
     const std::uint32_t callback = enter ? kCallTriggerEnter : kCallTriggerExit;
     receivers_.clear();
     CollectReceivers(self->gameObject(), callback);
-    Rigidbody* body = BodyOf(self->gameObject());
+    // A collider removed by an earlier callback is no longer in the world: asked afresh.
+    Rigidbody* body = self->physicsId_ != Collider::kNotRegistered ? BodyOfProxy(proxies_[self->physicsId_])
+                                                                    : BodyOf(self->gameObject());
     if (body && &body->gameObject() != &self->gameObject()) CollectReceivers(body->gameObject(), callback);
 
     for (std::size_t i = 0; i < receivers_.size(); ++i) {

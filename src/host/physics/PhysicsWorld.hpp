@@ -79,6 +79,8 @@ private:
     friend class Collider;
     friend class Rigidbody;
 
+    // How many transforms from a collider up to its body a memo can hold.
+    static constexpr std::uint32_t kBodyPath = 4;
     // A registered collider, by id. A null collider marks an id that is free or retired.
     struct Proxy {
         Collider* collider = nullptr;
@@ -91,10 +93,14 @@ private:
         std::uint32_t placedChanges = 0;
         Collider::ShapeInputs placedInputs;
         std::uint32_t slot = 0;  // its place in entries_
-        // The rigid body reaching the collider, looked up at most once a step: bodyStep is
-        // the step it was found in.
+        // The rigid body reaching the collider, as found when the world's bodies were at
+        // bodyVersion (0: not known), through the transforms in bodyPath: the collider's,
+        // its parent's and so on, up to the body's own (or the root's, when none has one).
+        // While the bodies and that path stay the same, so does the answer.
         Rigidbody* body = nullptr;
-        std::uint32_t bodyStep = 0;
+        std::uint32_t bodyVersion = 0;
+        std::uint32_t bodyPathLength = 0;
+        const Transform* bodyPath[kBodyPath] = {};
     };
     struct ContactEvent {
         Collider* a;
@@ -120,14 +126,15 @@ private:
                                   const glm::vec3& unit, float maxDistance, WorldShape& scratch) const;
     void FindPairs();
     bool Touching(std::uint32_t a, std::uint32_t b);
-    Rigidbody* BodyThisStep(Proxy& proxy);
+    // The body reaching a registered collider, from its memo while that holds.
+    Rigidbody* BodyOfProxy(Proxy& proxy);
     void AddEvents(const std::vector<std::uint64_t>& keys, const std::vector<std::uint64_t>& others, bool enter);
     void Deliver(Collider* self, Collider* other, bool enter);
     void CollectReceivers(GameObject& object, std::uint32_t callback);
     bool Accepts(const Collider& collider, std::uint32_t layerMask, bool includeTriggers) const;
 
     std::vector<Proxy> proxies_;
-    std::uint32_t step_ = 0;  // counts the steps, from 1
+    std::uint32_t bodiesVersion_ = 1;  // grows whenever bodyOf_ changes
     std::vector<std::uint32_t> freeIds_;
     // Ids removed since the last step: they are reused only once that step has forgotten
     // their pairs, so a new collider never inherits an old one's contacts.

@@ -20,7 +20,9 @@ void SphereCollider::PlaceShape(WorldShape& shape) const {
                                    glm::dot(glm::vec3(m[2]), glm::vec3(m[2]))});
     float scale = std::sqrt(scaleSquared);
     shape.kind = WorldShape::Kind::Sphere;
-    shape.center = glm::vec3(m * glm::vec4(center, 1));
+    // m * (center, 1), summed as the matrix product sums it, without its fourth row.
+    shape.center = (glm::vec3(m[0]) * center.x + glm::vec3(m[1]) * center.y) +
+                   (glm::vec3(m[2]) * center.z + glm::vec3(m[3]));
     shape.axes = glm::mat3(1);
     shape.halfExtents = glm::vec3(0);
     shape.radius = std::abs(radius) * scale;

@@ -6,6 +6,10 @@
 #include <cmath>
 #include <utility>
 
+#ifdef __SSE2__
+#include <xmmintrin.h>
+#endif
+
 namespace host {
 
 namespace {
@@ -34,6 +38,7 @@ bool SphereBoxOverlap(const WorldShape& sphere, const WorldShape& box) {
 
 // Separating-axis test over the 15 candidate axes: the 3 faces of each box and the 9 cross
 // products of their edges. Everything is expressed in a's frame.
+#ifndef __SSE2__
 bool BoxesOverlap(const WorldShape& a, const WorldShape& b) {
     float r[3][3], absR[3][3];
     for (int i = 0; i < 3; ++i)
@@ -67,6 +72,58 @@ bool BoxesOverlap(const WorldShape& a, const WorldShape& b) {
     }
     return true;
 }
+#else
+// The same test with three axes to a register: every lane does the arithmetic of the test
+// above for its axis, product for product and sum for sum in the same order, so the answer
+// is the same to the bit. All 15 axes are tested; any one apart separates the boxes.
+bool BoxesOverlap(const WorldShape& a, const WorldShape& b) {
+    auto load = [](float x, float y, float z) { return _mm_set_ps(0, z, y, x); };
+    auto splat = [](float v) { return _mm_set1_ps(v); };
+    const __m128 sign = _mm_set1_ps(-0.0f);
+    auto abs = [&](__m128 v) { return _mm_andnot_ps(sign, v); };
+    // Row i of r: lane j holds dot(a.axes[i], b.axes[j]) = (ax bx + ay by) + az bz.
+    const __m128 bx = load(b.axes[0].x, b.axes[1].x, b.axes[2].x);
+    const __m128 by = load(b.axes[0].y, b.axes[1].y, b.axes[2].y);
+    const __m128 bz = load(b.axes[0].z, b.axes[1].z, b.axes[2].z);
+    __m128 row[3], absRow[3];
+    for (int i = 0; i < 3; ++i) {
+        const glm::vec3& ai = a.axes[i];
+        row[i] = _mm_add_ps(_mm_add_ps(_mm_mul_ps(splat(ai.x), bx), _mm_mul_ps(splat(ai.y), by)),
+                            _mm_mul_ps(splat(ai.z), bz));
+        absRow[i] = _mm_add_ps(abs(row[i]), splat(kParallelSlack));
+    }
+    // Column j of r (lane i): the same dot products, transposed.
+    __m128 col0 = absRow[0], col1 = absRow[1], col2 = absRow[2], col3 = _mm_setzero_ps();
+    _MM_TRANSPOSE4_PS(col0, col1, col2, col3);
+    const glm::vec3 d = b.center - a.center;
+    const float t[3] = {glm::dot(d, a.axes[0]), glm::dot(d, a.axes[1]), glm::dot(d, a.axes[2])};
+    const glm::vec3& ha = a.halfExtents;
+    const glm::vec3& hb = b.halfExtents;
+    const __m128 tv = load(t[0], t[1], t[2]);
+
+    // a's faces (lane i) and b's faces (lane j).
+    const __m128 rb = _mm_add_ps(_mm_add_ps(_mm_mul_ps(splat(hb[0]), col0), _mm_mul_ps(splat(hb[1]), col1)),
+                                 _mm_mul_ps(splat(hb[2]), col2));
+    __m128 apart = _mm_cmpgt_ps(abs(tv), _mm_add_ps(load(ha[0], ha[1], ha[2]), rb));
+    const __m128 ra = _mm_add_ps(_mm_add_ps(_mm_mul_ps(splat(ha[0]), absRow[0]), _mm_mul_ps(splat(ha[1]), absRow[1])),
+                                 _mm_mul_ps(splat(ha[2]), absRow[2]));
+    const __m128 across = abs(_mm_add_ps(_mm_add_ps(_mm_mul_ps(splat(t[0]), row[0]), _mm_mul_ps(splat(t[1]), row[1])),
+                                         _mm_mul_ps(splat(t[2]), row[2])));
+    apart = _mm_or_ps(apart, _mm_cmpgt_ps(across, _mm_add_ps(ra, load(hb[0], hb[1], hb[2]))));
+    // The edge pairs, a's edge i against b's edge j (lane j).
+    const __m128 hbNext = load(hb[1], hb[2], hb[0]), hbAfter = load(hb[2], hb[0], hb[1]);
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        const __m128 next = _mm_shuffle_ps(absRow[i], absRow[i], _MM_SHUFFLE(3, 0, 2, 1));   // lane j: j + 1
+        const __m128 after = _mm_shuffle_ps(absRow[i], absRow[i], _MM_SHUFFLE(3, 1, 0, 2));  // lane j: j + 2
+        const __m128 edgeA = _mm_add_ps(_mm_mul_ps(splat(ha[i1]), absRow[i2]), _mm_mul_ps(splat(ha[i2]), absRow[i1]));
+        const __m128 edgeB = _mm_add_ps(_mm_mul_ps(hbNext, after), _mm_mul_ps(hbAfter, next));
+        const __m128 distance = abs(_mm_sub_ps(_mm_mul_ps(splat(t[i2]), row[i1]), _mm_mul_ps(splat(t[i1]), row[i2])));
+        apart = _mm_or_ps(apart, _mm_cmpgt_ps(distance, _mm_add_ps(edgeA, edgeB)));
+    }
+    return (_mm_movemask_ps(apart) & 0x7) == 0;
+}
+#endif
 
 bool RaycastSphere(const WorldShape& s, const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                    float& distance, glm::vec3& normal) {

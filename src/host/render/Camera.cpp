@@ -136,24 +136,32 @@ glm::mat4 Camera::projectionMatrix() const {
     return m;
 }
 
-bool Camera::CanSee(const Bounds& b) const {
-    // ToCameraSpace for each corner, with the camera's placement read once.
+Camera::ViewVolume Camera::viewVolume() const {
     const Transform& t = transform();
-    const glm::quat toCamera = glm::inverse(t.rotation());
-    const glm::vec3 eye = t.position();
+    ViewVolume v;
+    v.toCamera = glm::inverse(t.rotation());
+    v.eye = t.position();
+    v.tanY = TanHalfFieldOfView();
+    v.tanX = v.tanY * aspect();
+    v.nearPlane = nearClipPlane;
+    v.farPlane = farClipPlane;
+    return v;
+}
+
+bool Camera::ViewVolume::CanSee(const Bounds& b) const {
+    // Each corner in the camera's frame.
     std::array<glm::vec3, 8> corners;
     for (int i = 0; i < 8; ++i)
         corners[static_cast<std::size_t>(i)] =
             toCamera * (glm::vec3((i & 1) ? b.max.x : b.min.x, (i & 2) ? b.max.y : b.min.y, (i & 4) ? b.max.z : b.min.z) - eye);
-    float tanY = TanHalfFieldOfView(), tanX = tanY * aspect();
     // Outside the view volume when every corner is beyond the same one of its six planes.
     auto allBeyond = [&](auto beyond) {
         for (const glm::vec3& c : corners)
             if (!beyond(c)) return false;
         return true;
     };
-    if (allBeyond([&](const glm::vec3& c) { return c.z < nearClipPlane; })) return false;
-    if (allBeyond([&](const glm::vec3& c) { return c.z > farClipPlane; })) return false;
+    if (allBeyond([&](const glm::vec3& c) { return c.z < nearPlane; })) return false;
+    if (allBeyond([&](const glm::vec3& c) { return c.z > farPlane; })) return false;
     if (allBeyond([&](const glm::vec3& c) { return c.x > c.z * tanX; })) return false;
     if (allBeyond([&](const glm::vec3& c) { return c.x < -c.z * tanX; })) return false;
     if (allBeyond([&](const glm::vec3& c) { return c.y > c.z * tanY; })) return false;

@@ -4,6 +4,7 @@
 #include "host/render/Bounds.hpp"
 #include "host/render/Ray.hpp"
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -80,7 +81,18 @@ public:
     glm::mat4 viewMatrix() const;
     glm::mat4 projectionMatrix() const;
     // False only when the box lies wholly outside the view volume.
-    bool CanSee(const Bounds& worldBounds) const;
+    bool CanSee(const Bounds& worldBounds) const { return viewVolume().CanSee(worldBounds); }
+
+    // The view volume with the camera's placement and shape read once, for testing many
+    // boxes against it while nothing changes (the same answers as CanSee).
+    struct ViewVolume {
+        glm::quat toCamera{1, 0, 0, 0};
+        glm::vec3 eye{0};
+        float tanX = 1, tanY = 1;
+        float nearPlane = 0, farPlane = 0;
+        bool CanSee(const Bounds& worldBounds) const;
+    };
+    ViewVolume viewVolume() const;
 
     void Bind(Fields& f) override;
     void Awake() override;

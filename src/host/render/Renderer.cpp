@@ -36,13 +36,17 @@ void Renderer::SetMaterial(std::shared_ptr<Material> material) {
 Color Renderer::color() const { return material_ ? material_->color : Color::white(); }
 
 Bounds Renderer::bounds() const {
-    Bounds local = localBounds();
+    // Each corner is the placement times (x, y, z, 1), summed as the matrix product sums it,
+    // ((m0 x + m1 y) + (m2 z + m3)); the products of each axis serve four corners.
+    const Bounds local = localBounds();
     const glm::mat4& m = transform().localToWorldMatrix();
+    const glm::vec3 c0(m[0]), c1(m[1]), c2(m[2]), c3(m[3]);
+    const glm::vec3 alongX[2] = {c0 * local.min.x, c0 * local.max.x};
+    const glm::vec3 alongY[2] = {c1 * local.min.y, c1 * local.max.y};
+    const glm::vec3 alongZ[2] = {c2 * local.min.z + c3, c2 * local.max.z + c3};
     Bounds world;
     for (int i = 0; i < 8; ++i) {
-        glm::vec4 corner((i & 1) ? local.max.x : local.min.x, (i & 2) ? local.max.y : local.min.y,
-                         (i & 4) ? local.max.z : local.min.z, 1);
-        glm::vec3 p(m * corner);
+        const glm::vec3 p = (alongX[i & 1] + alongY[(i >> 1) & 1]) + alongZ[(i >> 2) & 1];
         if (i == 0) world = {p, p};
         world.Encapsulate(p);
     }

@@ -31,11 +31,15 @@ void RendererRegistry::Remove(TextMesh& text) { RemoveFrom(textMeshes_, text); }
 
 void RendererRegistry::UpdateVisibility() {
     const std::vector<Camera*>& cameras = cameras_.cameras();
+    volumes_.clear();
+    for (const Camera* c : cameras) volumes_.push_back(c->viewVolume());
     for (Renderer* r : renderers_) {
         int layer = r->gameObject().layer();
         Bounds b = r->bounds();
-        r->visible_ = std::any_of(cameras.begin(), cameras.end(),
-                                  [&](const Camera* c) { return c->SeesLayer(layer) && c->CanSee(b); });
+        bool seen = false;
+        for (std::size_t i = 0; i < cameras.size() && !seen; ++i)
+            seen = cameras[i]->SeesLayer(layer) && volumes_[i].CanSee(b);
+        r->visible_ = seen;
     }
 }
 

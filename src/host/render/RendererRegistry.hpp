@@ -1,5 +1,6 @@
 #pragma once
 #include "host/core/Engine.hpp"
+#include "host/render/Camera.hpp"
 
 #include <vector>
 
@@ -36,6 +37,7 @@ public:
 
 private:
     CameraRegistry& cameras_;
+    std::vector<Camera::ViewVolume> volumes_;  // the cameras' of this frame, by camera
     std::vector<Renderer*> renderers_;
     std::vector<ParticleSystem*> particleSystems_;
     std::vector<TextMesh*> textMeshes_;

@@ -164,6 +164,57 @@ TEST_F(ContactTest, RigidBodyOwnsTheContactsOfColliderBelowIt) {
     EXPECT_EQ(Frame(), expected);
 }
 
+TEST_F(ContactTest, WhichBodyOwnsAColliderFollowsChangesBetweenSteps) {
+    // Root / X (body) / A and Root / Y / (depth empty objects) / B: A and B overlap, under
+    // different bodies (or B under none). Then a change after a step that leaves both
+    // colliders where they are puts them under one body.
+    using Change = std::function<void(host::GameObject& root, host::GameObject& x, host::GameObject& y,
+                                      host::GameObject& b)>;
+    struct Case {
+        const char* name;
+        Change change;
+        int depth = 0;
+        bool yBody = false;
+    };
+    const Case cases[] = {
+        {"the bodies change, nothing moves",
+         [](host::GameObject& root, host::GameObject& x, host::GameObject&, host::GameObject&) {
+             root.AddComponent<host::Rigidbody>().isKinematic = true;
+             host::DestroyImmediate(*x.GetComponent<host::Rigidbody>());
+         }},
+        {"B's parent moves under A's body",
+         [](host::GameObject&, host::GameObject& x, host::GameObject& y, host::GameObject&) {
+             y.transform().SetParent(&x.transform());
+         }},
+        {"B far below a body of its own; the far part of its path moves under A's body",
+         [](host::GameObject&, host::GameObject& x, host::GameObject&, host::GameObject& b) {
+             host::Transform* far = &b.transform();
+             for (int i = 0; i < 5; ++i) far = far->parent();
+             far->SetParent(&x.transform());
+         },
+         7, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Arena arena;
+        host::GameObject& root = arena.world.Create("Root");
+        host::GameObject& x = arena.world.Create("X", &root.transform());
+        x.AddComponent<host::Rigidbody>().isKinematic = true;  // a falling body moves every step
+        host::GameObject& y = arena.world.Create("Y", &root.transform());
+        if (c.yBody) y.AddComponent<host::Rigidbody>().isKinematic = true;
+        arena.Record(arena.Ball("A", {0, 0, 0}, &x.transform()));
+        host::Transform* parent = &y.transform();
+        for (int i = 0; i < c.depth; ++i) parent = &arena.world.Create("Between", parent).transform();
+        host::GameObject& b = arena.Ball("B", {0.5f, 0, 0}, parent);
+        arena.Record(b);
+        EXPECT_EQ(arena.Frame(), (Log{"A enter B", "B enter A"}));
+        EXPECT_EQ(arena.Frame(), Log{});
+        c.change(root, x, y, b);
+        EXPECT_EQ(arena.Frame(), (Log{"A exit B", "B exit A"}));
+        EXPECT_EQ(arena.physics().contactCount(), 0u);
+    }
+}
+
 TEST_F(ContactTest, DestroyingFromInsideAContactIsSafe) {
     // A touches B, B touches C; A and C are apart. A's handler destroys someone.
     struct Case {
