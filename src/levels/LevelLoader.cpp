@@ -5,6 +5,8 @@
 #include "host/data/Content.hpp"
 #include "host/data/JsonFieldReader.hpp"
 #include "host/data/ObjectBuilder.hpp"
+#include "host/platform/FileReader.hpp"
+#include "host/platform/Json.hpp"
 #include "levels/WaveController.hpp"
 
 #include <fmt/format.h>
@@ -70,12 +72,55 @@ bool OpenLevelFile(host::Content& content, const std::string& folderName, const 
     return true;
 }
 
+// A level file with its settings and an empty "Waves" list: the text of the waves is checked
+// as JSON but not kept (the waves are read again when the level is built), so reading the
+// list costs little more than the settings themselves. waveCount is the length of the
+// file's "Waves" list.
+bool OpenLevelSettings(host::Content& content, const std::string& folderName, const std::string& levelName,
+                       Json& doc, int& waveCount, std::string& file, std::vector<std::string>& errors) {
+    const std::filesystem::path path = content.directory() / "levels" / (levelName + ".json");
+    file = folderName + "/" + levelName + ".json";
+    std::string text, error;
+    if (!host::FileReader::Read(path, text, error, host::Content::kFileSizeLimit, file)) {
+        errors.push_back(error);
+        return false;
+    }
+    if (host::Json::NestingDepth(text) > host::Json::kMaxDepth) {
+        errors.push_back(fmt::format("{}: invalid JSON: lists and objects are nested deeper than {} levels", file,
+                                     host::Json::kMaxDepth));
+        return false;
+    }
+    waveCount = 0;
+    bool inWaves = false;  // within the top object's "Waves" member
+    const auto keep = [&](int depth, Json::parse_event_t event, Json& parsed) {
+        if (depth == 1 && event == Json::parse_event_t::key) inWaves = parsed == "Waves";
+        if (!inWaves || depth < 2) return true;
+        // A wave starts: an object (or a wrong value) directly in the list.
+        if (depth == 2 && (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start ||
+                           event == Json::parse_event_t::value))
+            ++waveCount;
+        return false;
+    };
+    try {
+        doc = Json::parse(text.begin(), text.end(), keep);
+    } catch (const Json::exception& e) {
+        errors.push_back(fmt::format("{}: invalid JSON: {}", file, e.what()));
+        return false;
+    }
+    if (!doc.is_object()) {
+        errors.push_back(fmt::format("{}: /: expected a level object {{\"Name\": ..., \"Waves\": [...]}}", file));
+        return false;
+    }
+    return true;
+}
+
 // The level's settings and its wave count, without building a wave.
 bool ReadLevel(host::Content& content, const std::string& folderName, const std::string& levelName,
                WaveLevel& level, std::vector<std::string>& errors) {
     Json doc;
     std::string file;
-    if (!OpenLevelFile(content, folderName, levelName, doc, file, errors)) return false;
+    int waveCount = 0;
+    if (!OpenLevelSettings(content, folderName, levelName, doc, waveCount, file, errors)) return false;
 
     std::vector<host::PendingReference> references;
     host::JsonFieldReader reader(file, content.catalog(), errors, references);
@@ -88,7 +133,7 @@ bool ReadLevel(host::Content& content, const std::string& folderName, const std:
         errors.push_back(fmt::format("{}: /Waves: expected a list of waves", file));
         return true;
     }
-    level.WaveCount = static_cast<int>(waves->size());
+    level.WaveCount = waveCount;
     level.WavesPending = true;
     return true;
 }
