@@ -16,7 +16,8 @@ class EnemyAnimationControl;
 // hides itself once it has passed its end.
 class WaveDetails : public host::Behaviour {
 public:
-    glm::vec3 StartPosition{31.5f, 0, 0};
+    static constexpr float kDefaultStartX = 31.5f;
+    glm::vec3 StartPosition{kDefaultStartX, 0, 0};
     glm::vec3 EndPosition{-61, 0, 0};  // hidden once x falls to EndPosition.x + 0.5
     EnemyWave Wave;
 

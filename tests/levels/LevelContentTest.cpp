@@ -1,6 +1,7 @@
 // The shipped course in content/levels, played through the real wave controller.
 #include "LevelWorld.hpp"
 #include "host/data/Content.hpp"
+#include "levels/LevelRules.hpp"
 #include "pickups/CheckpointTrigger.hpp"
 
 #include <gtest/gtest.h>
@@ -20,9 +21,9 @@ protected:
     LevelWorld world;
 };
 
-TEST_F(LevelContentTest, TheControllerFindsTheTutorialFiveLevelsAndFiveBossLevelsWithoutAProblem) {
+TEST_F(LevelContentTest, TheControllerFindsTheTutorialAndThirtyLevelsWithoutAProblem) {
     const auto& levels = world.waves->Levels;
-    ASSERT_EQ(levels.size(), 11u);
+    ASSERT_EQ(levels.size(), 31u);
     EXPECT_EQ(levels[0].Name, "TUTORIAL");
     // At the start only the levels' settings and wave counts are read: no wave is built, and
     // the checkpoints come from the counts.
@@ -41,7 +42,7 @@ TEST_F(LevelContentTest, TheControllerFindsTheTutorialFiveLevelsAndFiveBossLevel
     for (std::size_t i = 0; i < levels.size(); ++i) {
         world.StartLevel(static_cast<int>(i));
         const game::WaveLevel& level = levels[i];
-        const bool boss = i >= 6;
+        const bool boss = game::LevelRules::BossDue(static_cast<int>(i));
         EXPECT_FALSE(level.Name.empty()) << i;
         EXPECT_EQ(level.IsBoss, boss) << level.Name;
         EXPECT_GT(level.LevelSpeed, 0) << level.Name;
@@ -51,14 +52,23 @@ TEST_F(LevelContentTest, TheControllerFindsTheTutorialFiveLevelsAndFiveBossLevel
         EXPECT_EQ(level.LevelWaves.size(), level.waveCount()) << level.Name;
         if (i + 1 < levels.size()) EXPECT_TRUE(levels[i + 1].WavesPending) << level.Name;
         if (boss) {
-            // One boss wave; the name starts with the boss number, 1 to 5 in turn, for its achievement.
+            // One boss wave; the name starts with the boss number for its achievement: 1 to 5 in
+            // turn for the first five, a stronger copy of one of them later.
             ASSERT_EQ(level.LevelWaves.size(), 1u) << level.Name;
             EXPECT_TRUE(level.LevelWaves[0]->Wave.IsBoss) << level.Name;
-            EXPECT_EQ(level.Name.front(), static_cast<char>('1' + (i - 6))) << level.Name;
+            if (i <= 10) {
+                EXPECT_EQ(level.Name.front(), static_cast<char>('1' + (i - 6))) << level.Name;
+            } else {
+                EXPECT_TRUE(level.Name.front() >= '1' && level.Name.front() <= '5') << level.Name;
+            }
         } else {
             EXPECT_GE(level.LevelWaves.size(), 4u) << level.Name;
-            EXPECT_LE(level.LevelWaves.size(), 8u) << level.Name;
-            EXPECT_GE(level.Star1Score, previousStars) << level.Name;
+            EXPECT_LE(level.LevelWaves.size(), 14u) << level.Name;
+            // Up to the first bosses the first star only grows; later courses score as their
+            // enemies allow, and their stars follow the bot's runs (LevelAutoPlayTest).
+            if (i <= 10) {
+                EXPECT_GE(level.Star1Score, previousStars) << level.Name;
+            }
             previousStars = level.Star1Score;
         }
         // Set up: the first wave is under way, the others hidden, their enemies gathered.
@@ -73,7 +83,7 @@ TEST_F(LevelContentTest, TheControllerFindsTheTutorialFiveLevelsAndFiveBossLevel
     std::size_t waves = 0;
     for (const game::WaveLevel& level : levels) waves += level.waveCount();
     EXPECT_EQ(world.waves->GetComponentsInChildren<game::WaveDetails>(true).size(), waves);
-    EXPECT_EQ(world.waves->CheckpointDistances.size(), 11u);
+    EXPECT_EQ(world.waves->CheckpointDistances.size(), 31u);
     EXPECT_NE(world.waves->GoalTrigger, nullptr);
     EXPECT_NE(world.waves->flyingCoin(), nullptr);
     EXPECT_NE(world.waves->flyingGun(), nullptr);

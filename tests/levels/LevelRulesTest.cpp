@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,64 +30,101 @@ TEST(LevelRules, EachRuleNamesTheFileAndThePlace) {
         int number;
         std::vector<std::string> problems;
     } cases[] = {
-        {"a good level", R"({"Waves": [{"Objects": [{"Position": [4, 0, 0]}]}, {"Objects": [{"Position": [26, 0, 0]}]}]})",
+        {"a good level",
+         R"({"LevelSpeed": 1.5, "Waves": [{"Objects": [{"Position": [4, 0, 0]}]}, {"Objects": [{"Position": [26, 0, 0]}]}]})",
          1, {}},
         {"two waves alike", R"({"Waves": [{"Objects": [{"Position": [4, 0, 0]}]}, {"Objects": [{"Position": [4, 0, 0]}]}]})",
-         2, {"l.json: /Waves/1: the same wave as the one before"}},
-        {"an object past the goal", R"({"Waves": [{"Objects": [{"Position": [4, 0, 0]}, {"Position": [28, 0, 1]}]}]})", 3,
+         0, {"l.json: /Waves/1: the same wave as the one before"}},
+        {"an object past the goal", R"({"Waves": [{"Objects": [{"Position": [4, 0, 0]}, {"Position": [28, 0, 1]}]}]})", 0,
          {"l.json: /Waves/0/Objects/1/Position: x 28 lies beyond the goal line at 26"}},
-        {"far objects before the last wave", R"({"Waves": [{"Objects": [{"Position": [29, 0, 0]}]}, {"Objects": []}]})", 4,
+        {"far objects before the last wave", R"({"Waves": [{"Objects": [{"Position": [29, 0, 0]}]}, {"Objects": []}]})", 0,
          {}},
-        {"a sixth level without a boss", R"({"Name": "X", "Waves": [{"Objects": []}]})", 12,
-         {"l.json: level 12 is not a boss level (a boss every 6th level)"}},
-        {"a boss between", R"({"Name": "1 X", "IsBoss": true, "Waves": [{"Objects": []}]})", 7,
-         {"l.json: level 7 is a boss level between the sixth ones"}},
+        {"a short course", R"({"Waves": [{"Objects": []}, {"Objects": [{"Position": [4, 0, 0]}]}]})", 2,
+         {"l.json: the course takes 23.1 s (from 42 to 90 s)"}},
+        {"a long course: a wave that starts further ahead",
+         R"({"LevelSpeed": 1, "Waves": [{"Objects": []}, {"StartPosition": [60, 0, 0], "Objects": []}, {"Objects": [{}]}]})",
+         3, {"l.json: the course takes 141.0 s (from 42 to 90 s)"}},
+        {"a sixth level without a boss", R"({"Name": "X", "LevelSpeed": 1, "Waves": [{"Objects": []}]})", 12,
+         {"l.json: level 12 is not a boss level (bosses at levels 6 to 10, then every 6th)"}},
+        {"one of the first boss levels without a boss", R"({"Name": "X", "LevelSpeed": 1, "Waves": [{"Objects": []}]})",
+         8, {"l.json: level 8 is not a boss level (bosses at levels 6 to 10, then every 6th)"}},
+        {"a boss between", R"({"Name": "1 X", "IsBoss": true, "Waves": [{"Objects": []}]})", 13,
+         {"l.json: level 13 is a boss level between the boss levels"}},
         {"a boss named without its number", R"({"Name": "IRON", "IsBoss": true, "Waves": [{"Objects": []}]})", 18,
-         {"l.json: /Name: the boss level's name \"IRON\" does not begin with its boss number 3"}},
-        {"a boss wave far ahead", R"({"Name": "2 X", "IsBoss": true, "Waves": [{"Objects": [{"Position": [40, 0, 0]}]}]})",
-         12, {}},
+         {"l.json: /Name: the boss level's name \"IRON\" does not begin with a boss number from 1 to 5 and a space"}},
+        {"a boss number without an achievement", R"({"Name": "6 X", "IsBoss": true, "Waves": [{"Objects": []}]})", 24,
+         {"l.json: /Name: the boss level's name \"6 X\" does not begin with a boss number from 1 to 5 and a space"}},
+        {"a boss number of two digits, read as its first",
+         R"({"Name": "12 X", "IsBoss": true, "Waves": [{"Objects": []}]})", 12,
+         {"l.json: /Name: the boss level's name \"12 X\" does not begin with a boss number from 1 to 5 and a space"}},
+        {"one of the first boss levels", R"({"Name": "2 X", "IsBoss": true, "Waves": [{"Objects": []}]})", 7, {}},
+        {"a boss wave far ahead, no course",
+         R"({"Name": "4 X", "IsBoss": true, "Waves": [{"Objects": [{"Position": [40, 0, 0]}]}]})", 30, {}},
     };
     for (const auto& c : cases) EXPECT_EQ(Check(c.json, c.number), c.problems) << c.what;
 }
 
-// The shipped levels keep the rules, but for what they broke before the rules were set: the
-// boss levels 7 to 10 keep their record numbers, and three levels' last waves hold objects the
-// plane never reaches. A level that stops breaking a rule must leave this list.
-TEST(LevelRules, TheShippedLevelsBreakOnlyTheKnownRules) {
-    const auto folder = host::Content::DefaultDirectory() / "levels";
+// The boss wave's boss: the template of its first object.
+std::string BossTemplate(const host::Json::Value& level) {
+    const host::Json::Value& objects = level.at("Waves").at(0).at("Objects");
+    return objects.empty() ? "" : host::Json::ToString(objects.at(0).at("template"));
+}
+
+// The number of colour themes in the game scene's table.
+std::size_t ThemeCount(const host::Json::Value& object) {
+    if (const host::Json::Value* components = host::Json::Member(object, "components"))
+        for (const host::Json::Value& c : *components)
+            if (const host::Json::Value* values = host::Json::Member(c, "ColorValues")) return values->size();
+    std::size_t found = 0;
+    for (const char* list : {"objects", "children"})
+        if (const host::Json::Value* children = host::Json::Member(object, list))
+            for (const host::Json::Value& child : *children) found = std::max(found, ThemeCount(child));
+    return found;
+}
+
+host::Json::Value ReadJson(const std::filesystem::path& file) {
     std::string text, error;
-    ASSERT_TRUE(host::FileReader::Read(folder / "levels.json", text, error)) << error;
-    host::Json::Value list;
-    ASSERT_TRUE(host::Json::Parse(text, list, error)) << error;
+    EXPECT_TRUE(host::FileReader::Read(file, text, error)) << error;
+    host::Json::Value value;
+    EXPECT_TRUE(host::Json::Parse(text, value, error)) << file << ": " << error;
+    return value;
+}
+
+// Every shipped level keeps the rules. Beyond them, the campaign's shape: thirty levels after
+// the tutorial, every colour theme on some level, each boss number fought with one boss kind
+// (a stronger copy of the same boss later on), and the courses never slower than the one
+// before.
+TEST(LevelRules, TheShippedLevelsKeepTheRules) {
+    const auto content = host::Content::DefaultDirectory();
+    const host::Json::Value list = ReadJson(content / "levels" / "levels.json");
     std::vector<std::string> problems;
+    std::set<int> themes;
+    std::map<std::string, char> bossNumbers;
+    float speed = 0;
     int number = 0;
     for (const auto& entry : list.at("levels")) {
         const std::string file = entry.get<std::string>() + ".json";
-        ASSERT_TRUE(host::FileReader::Read(folder / file, text, error)) << error;
-        host::Json::Value level;
-        ASSERT_TRUE(host::Json::Parse(text, level, error)) << error;
-        game::LevelRules::Check(level, number++, file, problems);
+        const host::Json::Value level = ReadJson(content / "levels" / file);
+        game::LevelRules::Check(level, number, file, problems);
+        if (const host::Json::Value* color = host::Json::Member(level, "Color")) themes.insert(color->get<int>());
+        if (host::Json::Member(level, "IsBoss")) {
+            const std::string name = host::Json::ToString(level.at("Name"));
+            auto [it, added] = bossNumbers.emplace(BossTemplate(level), name.front());
+            EXPECT_EQ(it->second, name.front()) << file << ": the boss " << it->first << " has another number";
+        } else if (number > 0) {
+            const float s = host::Json::ToFloat(level.at("LevelSpeed"));
+            EXPECT_GE(s, speed) << file << " is slower than the level before";
+            speed = s;
+        }
+        ++number;
     }
-    EXPECT_GE(number, 11);
-    const std::vector<std::string> known = {
-        "02_dunes.json: /Waves/5/Objects/",
-        "03_factory.json: /Waves/5/Objects/",
-        "05_orbit.json: /Waves/7/Objects/",
-        "07_twin_shield.json: level 7 is a boss level between the sixth ones",
-        "08_roller.json: level 8 is a boss level between the sixth ones",
-        "09_hydra.json: level 9 is a boss level between the sixth ones",
-        "10_dasher.json: level 10 is a boss level between the sixth ones",
-    };
-    for (const std::string& p : problems) {
-        const bool isKnown =
-            std::any_of(known.begin(), known.end(), [&](const std::string& k) { return p.rfind(k, 0) == 0; });
-        EXPECT_TRUE(isKnown) << p;
-    }
-    for (const std::string& k : known) {
-        const bool stillBroken =
-            std::any_of(problems.begin(), problems.end(), [&](const std::string& p) { return p.rfind(k, 0) == 0; });
-        EXPECT_TRUE(stillBroken) << k << " keeps the rule now: take it off the list";
-    }
+    EXPECT_EQ(number, 31) << "the tutorial and thirty levels";
+    EXPECT_EQ(problems, std::vector<std::string>{});
+    const std::size_t themeCount = ThemeCount(ReadJson(content / "scenes" / "game.json"));
+    EXPECT_EQ(themeCount, 10u);
+    for (int theme = 0; theme < static_cast<int>(themeCount); ++theme)
+        EXPECT_TRUE(themes.count(theme)) << "theme " << theme << " is on no level";
+    EXPECT_EQ(bossNumbers.size(), 5u) << "the five boss kinds";
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ TEST_F(GameScene, APlayerWalksFromConsentThroughALevelAndBackToTheMap) {
     ASSERT_TRUE(Shown("Canvas/MapScreen"));
     EXPECT_TRUE(Shown("Canvas/EndPopUp"));
     EXPECT_FALSE(Shown("Canvas/IngameLayout"));
-    EXPECT_EQ(world.engine.FindObjectsOfType<game::MapObject>().size(), 11u);
+    EXPECT_EQ(world.engine.FindObjectsOfType<game::MapObject>().size(), 31u);
 
     // The strip rests on the tutorial's card; the tutorial's record opens card 1, the others
     // stay locked.

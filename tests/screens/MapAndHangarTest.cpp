@@ -217,7 +217,7 @@ TEST(LevelMap, AFirstWinScrollsOnOpensTheNextCardAndAsksForOneReviewAfterLevelTh
 
 TEST(LevelMap, CompletingTheLastLevelShowsTheMarkerAndWidensTheStripByTwoSlots) {
     std::map<int, int> all;
-    for (int i = 0; i < 11; ++i) all[i] = 1;  // every shipped level
+    for (int i = 0; i < 31; ++i) all[i] = 1;  // every shipped level
     ReturningPlayer done(all, 0);
     ASSERT_EQ(game::WaveController::Instance->Levels.size(), all.size());
     done.ToTheMap();

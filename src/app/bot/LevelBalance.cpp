@@ -22,11 +22,17 @@ namespace app {
 namespace {
 
 // Before level N (row N; later levels take the last row). The tutorial gives one items level;
-// after it a player earns about one purchase a level and spreads them over the tracks.
+// after it a player earns about one purchase a level and spreads them over the tracks; from
+// level 12 on the prices have grown past a level's coins, so a purchase comes every second
+// level, until the tracks are full (five purchases, the sixth level of a track).
 constexpr LevelBalance::Owned kOwned[] = {
     {0, 0, 0, 0, 0},  // the tutorial
     {0, 0, 0, 0, 1}, {1, 0, 0, 0, 1}, {1, 1, 0, 0, 1}, {2, 1, 0, 1, 1}, {2, 1, 1, 1, 1},
     {3, 2, 1, 1, 1}, {3, 2, 1, 1, 2}, {4, 2, 1, 2, 2}, {4, 3, 2, 2, 2}, {5, 3, 2, 2, 2},
+    {5, 3, 2, 2, 2}, {5, 3, 3, 2, 2}, {5, 3, 3, 2, 2}, {5, 4, 3, 2, 2}, {5, 4, 3, 2, 2},  // 11-15
+    {5, 4, 3, 3, 2}, {5, 4, 3, 3, 2}, {5, 4, 4, 3, 2}, {5, 4, 4, 3, 2}, {5, 5, 4, 3, 2},  // 16-20
+    {5, 5, 4, 3, 2}, {5, 5, 4, 3, 3}, {5, 5, 4, 3, 3}, {5, 5, 5, 3, 3}, {5, 5, 5, 3, 3},  // 21-25
+    {5, 5, 5, 4, 3}, {5, 5, 5, 4, 3}, {5, 5, 5, 4, 4}, {5, 5, 5, 4, 4}, {5, 5, 5, 5, 4},  // 26-30
 };
 constexpr int kOwnedRows = static_cast<int>(sizeof kOwned / sizeof kOwned[0]);
 
@@ -48,6 +54,16 @@ void Buy(host::ScriptedKeyValueStore& store, const char* levelKey, const char* v
 
 LevelBalance::Owned LevelBalance::OwnedBefore(int level) { return kOwned[std::clamp(level, 0, kOwnedRows - 1)]; }
 
+void LevelBalance::PrepareSave(host::ScriptedKeyValueStore& store, int level) {
+    for (int passed = 0; passed < level; ++passed) store.values["LD_r" + std::to_string(passed)] = std::int32_t{100};
+    const Owned owned = OwnedBefore(level);
+    Buy(store, "DefG", "DefGF", owned.cannon, 50, kCannonStep);
+    Buy(store, "FirU", "FirUF", owned.fireRate, 20, kFireRateStep);
+    Buy(store, "CriU", "CriUF", owned.critical, 8, 8);
+    Buy(store, "MagU", "MagUF", owned.magnet, 50, kMagnetStep);
+    Buy(store, "IteU", "IteUF", owned.items, 30, kItemsStep);
+}
+
 int LevelBalance::LevelCount() {
     host::Engine scratch;
     scratch.log().SetSink(nullptr);
@@ -64,13 +80,7 @@ LevelBalance::Run LevelBalance::Play(int level, unsigned seed) {
     screen.width = 540;
     screen.height = 960;
     auto store = std::make_unique<host::ScriptedKeyValueStore>(engine.log());
-    for (int passed = 0; passed < level; ++passed) store->values["LD_r" + std::to_string(passed)] = std::int32_t{100};
-    const Owned owned = OwnedBefore(level);
-    Buy(*store, "DefG", "DefGF", owned.cannon, 50, kCannonStep);
-    Buy(*store, "FirU", "FirUF", owned.fireRate, 20, kFireRateStep);
-    Buy(*store, "CriU", "CriUF", owned.critical, 8, 8);
-    Buy(*store, "MagU", "MagUF", owned.magnet, 50, kMagnetStep);
-    Buy(*store, "IteU", "IteUF", owned.items, 30, kItemsStep);
+    PrepareSave(*store, level);
     engine.Get<host::Platform>().Install(std::move(store));
     Run run;
     if (!engine.Get<host::SceneLoader>().LoadScene(1)) return run;

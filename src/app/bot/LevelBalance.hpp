@@ -2,6 +2,10 @@
 #include <string>
 #include <vector>
 
+namespace host {
+class ScriptedKeyValueStore;
+}
+
 namespace app {
 
 // The balance figures of a level: the bot plays it several times with different seeds, each
@@ -31,6 +35,9 @@ public:
     };
 
     static Owned OwnedBefore(int level);
+    // The saves of a player about to play `level`: the levels before it passed, the upgrades
+    // of OwnedBefore(level) bought.
+    static void PrepareSave(host::ScriptedKeyValueStore& store, int level);
     // The levels of the shipped campaign.
     static int LevelCount();
     static Run Play(int level, unsigned seed);

@@ -39,7 +39,7 @@ namespace app {
 // Raw events into the engine's input module, applied at the start of the next frame.
 class FrontEnd::EngineInput : public InputTarget {
 public:
-    explicit EngineInput(host::Engine& engine) : engine_(engine), input_(engine.Get<host::Input>()) {}
+    explicit EngineInput(FrontEnd& frontEnd) : frontEnd_(frontEnd), input_(frontEnd.engine().Get<host::Input>()) {}
     void Pointer(int id, PointerAction action, glm::vec2 position) override {
         input_.PushPointer(id,
                            action == PointerAction::Down ? host::PointerPhase::Down
@@ -52,13 +52,14 @@ public:
     void GamepadRemoved() override {
         input_.PushGamepadRemoved();
         // The window keeps its focus, so the game is told of a pause and a resume at once:
-        // the run stops behind its pause pop-up as it does when the focus is lost.
-        engine_.SendApplicationPause(true);
-        engine_.SendApplicationPause(false);
+        // the run stops behind its pause pop-up as it does when the focus is lost. A recording
+        // takes the two down as it does a lost focus.
+        frontEnd_.SendPause(true);
+        frontEnd_.SendPause(false);
     }
 
 private:
-    host::Engine& engine_;
+    FrontEnd& frontEnd_;
     host::Input& input_;
 };
 
@@ -138,7 +139,7 @@ bool FrontEnd::Start(std::string& error) {
     shots_ = std::make_unique<ShotRenderer>(*engine_);
     engine_->Get<host::OffscreenRendering>().SetRenderer(shots_.get());
     atlas_.Texture(target_->renderer());  // made now rather than in the first frame
-    input_ = std::make_unique<EngineInput>(*engine_);
+    input_ = std::make_unique<EngineInput>(*this);
     // Modules the drawing reads, made before the first frame: none may be created while the
     // engine walks its modules.
     engine_->Get<host::Screen>();
@@ -299,6 +300,8 @@ void FrontEnd::StepFrame(float frameTime) {
             switch (e.kind) {
                 case Replay::Kind::Pointer: input.PushPointer(e.pointer, e.phase, e.position); break;
                 case Replay::Kind::Key: input.PushKey(e.key, e.down); break;
+                case Replay::Kind::Axis: input.PushAxis(e.key, e.value); break;
+                case Replay::Kind::GamepadRemoved: input.PushGamepadRemoved(); break;
                 case Replay::Kind::Pause: engine_->SendApplicationPause(e.down); break;
             }
         }

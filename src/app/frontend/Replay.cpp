@@ -61,6 +61,37 @@ bool ParseFloat(std::string_view word, float& out) {
 
 std::string HexFloat(float value) { return fmt::format("{:a}", value); }
 
+// Key and axis names are one word in the file: a byte that is not a printable character other
+// than a space, or a '%', is written %XX ("Left Shift" -> "Left%20Shift").
+std::string EncodeName(std::string_view name) {
+    std::string out;
+    for (unsigned char c : name) {
+        if (c > ' ' && c < 0x7f && c != '%')
+            out += static_cast<char>(c);
+        else
+            out += fmt::format("%{:02X}", c);
+    }
+    return out;
+}
+
+bool DecodeName(std::string_view word, std::string& out) {
+    out.clear();
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (word[i] != '%') {
+            out += word[i];
+            continue;
+        }
+        unsigned value = 0;
+        if (i + 2 >= word.size()) return false;
+        auto [end, ec] = std::from_chars(word.data() + i + 1, word.data() + i + 3, value, 16);
+        // No NUL: the input module's names end at one.
+        if (ec != std::errc() || end != word.data() + i + 3 || value == 0) return false;
+        out += static_cast<char>(value);
+        i += 2;
+    }
+    return !out.empty() && out.size() <= host::Input::kKeyNameCapacity;
+}
+
 const char* PhaseName(host::PointerPhase phase) {
     return phase == host::PointerPhase::Down ? "down" : phase == host::PointerPhase::Up ? "up" : "move";
 }
@@ -86,7 +117,11 @@ std::string Replay::Write() const {
                 out += fmt::format("{} {} {} {} {}\n", e.frame, PhaseName(e.phase), e.pointer, HexFloat(e.position.x),
                                    HexFloat(e.position.y));
                 break;
-            case Kind::Key: out += fmt::format("{} key {} {}\n", e.frame, e.key, e.down ? 1 : 0); break;
+            case Kind::Key: out += fmt::format("{} key {} {}\n", e.frame, EncodeName(e.key), e.down ? 1 : 0); break;
+            case Kind::Axis:
+                out += fmt::format("{} axis {} {}\n", e.frame, EncodeName(e.key), HexFloat(e.value));
+                break;
+            case Kind::GamepadRemoved: out += fmt::format("{} padremove\n", e.frame); break;
             case Kind::Pause: out += fmt::format("{} pause {}\n", e.frame, e.down ? 1 : 0); break;
         }
     }
@@ -153,7 +188,7 @@ bool Replay::Parse(std::string_view text, std::string_view name, Replay& out, st
             framesSeen = true;
         } else {
             Event e;
-            if (!ParseWhole(word, e.frame) || e.frame < lastFrame || w.size() < 3)
+            if (!ParseWhole(word, e.frame) || e.frame < lastFrame || w.size() < 2)
                 return fail(fmt::format("'{}' is not a setting nor a frame in order followed by an event",
                                         host::PrintableText(word)));
             lastFrame = e.frame;
@@ -168,15 +203,23 @@ bool Replay::Parse(std::string_view text, std::string_view name, Replay& out, st
                     return fail("a pointer event takes a pointer id from 0 to 9 and two finite numbers");
             } else if (action == "key" && w.size() == 4) {
                 e.kind = Kind::Key;
-                e.key = std::string(w[2]);
-                if (e.key.size() > host::Input::kKeyNameCapacity || (w[3] != "0" && w[3] != "1"))
-                    return fail("a key event takes a key name and 1 (down) or 0 (up)");
+                if (!DecodeName(w[2], e.key) || (w[3] != "0" && w[3] != "1"))
+                    return fail(fmt::format("a key event takes a key name of at most {} bytes and 1 (down) or 0 (up)",
+                                            host::Input::kKeyNameCapacity));
                 e.down = w[3] == "1";
+            } else if (action == "axis" && w.size() == 4) {
+                e.kind = Kind::Axis;
+                if (!DecodeName(w[2], e.key) || !ParseFloat(w[3], e.value) || e.value < -1 || e.value > 1)
+                    return fail(fmt::format("an axis event takes an axis name of at most {} bytes and a value from -1 "
+                                            "to 1",
+                                            host::Input::kKeyNameCapacity));
+            } else if (action == "padremove" && w.size() == 2) {
+                e.kind = Kind::GamepadRemoved;
             } else if (action == "pause" && w.size() == 3 && (w[2] == "0" || w[2] == "1")) {
                 e.kind = Kind::Pause;
                 e.down = w[2] == "1";
             } else {
-                return fail(fmt::format("unknown event '{}' (down, move, up, key, pause)", host::PrintableText(action)));
+                return fail(fmt::format("unknown event '{}' (down, move, up, key, axis, padremove, pause)", host::PrintableText(action)));
             }
             out.events.push_back(std::move(e));
         }
@@ -317,6 +360,22 @@ void ReplayRecorder::Key(std::string_view name, bool down) {
     e.kind = Replay::Kind::Key;
     e.key = std::string(name);
     e.down = down;
+    replay_.events.push_back(std::move(e));
+}
+
+void ReplayRecorder::Axis(std::string_view name, float value) {
+    Replay::Event e;
+    e.frame = frame_;
+    e.kind = Replay::Kind::Axis;
+    e.key = std::string(name);
+    e.value = value;
+    replay_.events.push_back(std::move(e));
+}
+
+void ReplayRecorder::GamepadRemoved() {
+    Replay::Event e;
+    e.frame = frame_;
+    e.kind = Replay::Kind::GamepadRemoved;
     replay_.events.push_back(std::move(e));
 }
 

@@ -30,7 +30,9 @@ namespace app {
 //   file levels/level-01.json 0c1d2e3f4a5b6c7d
 //   dt 0 0x1.111112p-6          frame time from frame 0 on (exact, as a hex float)
 //   12 down 0 0x1.0ep+8 0x1.ep+8  pointer 0 down at (x, y), engine pixels from the bottom left
-//   30 key Escape 1             key down (0: up)
+//   30 key Escape 1             key down (0: up); a name's spaces are written %20 ("Pad%20A")
+//   31 axis Pad%20LeftX -0x1p-1 an axis's new value, from -1 to 1
+//   35 padremove                the gamepad went away
 //   40 pause 1                  the application paused (0: resumed)
 //   frames 600
 class Replay {
@@ -38,15 +40,16 @@ public:
     static constexpr int kVersion = 1;
     static constexpr std::size_t kSizeLimit = 64u << 20;
 
-    enum class Kind { Pointer, Key, Pause };
+    enum class Kind { Pointer, Key, Axis, GamepadRemoved, Pause };
     struct Event {
         int frame = 0;
         Kind kind = Kind::Pointer;
         int pointer = 0;
         host::PointerPhase phase = host::PointerPhase::Move;
         glm::vec2 position{0};
-        std::string key;
+        std::string key;    // key or axis name
         bool down = false;  // key down, or paused
+        float value = 0;    // an axis's value
     };
     struct FrameTime {
         int frame = 0;  // from this frame on
@@ -95,6 +98,8 @@ public:
     void EndRun(int framesRun) { replay_.frames = framesRun; }
     void Pointer(int id, host::PointerPhase phase, glm::vec2 position) override;
     void Key(std::string_view name, bool down) override;
+    void Axis(std::string_view name, float value) override;
+    void GamepadRemoved() override;
 
 private:
     Replay& replay_;

@@ -1,8 +1,10 @@
 // The bot plays each level of the shipped game from the map, as a player who has passed every
-// level before it, with the seeds 1 to 6. It wins each boss level with at least half of them,
-// and the star scores of every level it wins follow what it scores there: an average won run
-// earns at least one star and the best one can earn three.
+// level before it and bought the upgrades of the balance table, with the seeds 1 to 6. It wins
+// each level at the first try with at least half of them, and the star scores of every level
+// it wins follow what it scores there: an average won run earns at least one star, the best
+// one can earn three and, on a course, an average one does not.
 #include "app/bot/AutoPlayer.hpp"
+#include "app/bot/LevelBalance.hpp"
 #include "host/data/SceneLoader.hpp"
 #include "host/platform/Platform.hpp"
 #include "host/platform/ScriptedKeyValueStore.hpp"
@@ -23,6 +25,7 @@ namespace {
 
 struct Fight {
     bool won = false;
+    bool firstTry = false;  // won without being shot down, as the balance figures count a pass
     float seconds = 0;  // from the level's start to its victory
     int score = 0;
     int star1 = 0, star3 = 0;  // the level's thresholds
@@ -35,7 +38,7 @@ Fight Play(int level, unsigned seed) {
     screen.width = 540;
     screen.height = 960;
     auto store = std::make_unique<host::ScriptedKeyValueStore>(world.engine.log());
-    for (int passed = 0; passed < level; ++passed) store->values["LD_r" + std::to_string(passed)] = std::int32_t{100};
+    app::LevelBalance::PrepareSave(*store, level);
     world.engine.Get<host::Platform>().Install(std::move(store));
     EXPECT_NE(world.engine.Get<host::SceneLoader>().LoadScene(1), nullptr);
     app::AutoPlayer& bot = world.engine.Get<app::AutoPlayer>();
@@ -51,6 +54,7 @@ Fight Play(int level, unsigned seed) {
         if (started >= 0) fight.seconds = float(frame) * test::TestWorld::kFrame - started;
     }
     fight.won = bot.levelsWon().count(level) > 0;
+    fight.firstTry = fight.won && bot.defeats() == 0;
     if (const game::WaveController* waves = game::WaveController::Instance) {
         const game::WaveLevel& l = waves->Levels.at(static_cast<std::size_t>(level));
         fight.star1 = l.Star1Score;
@@ -62,17 +66,19 @@ Fight Play(int level, unsigned seed) {
 
 class LevelAutoPlay : public ::testing::TestWithParam<int> {};
 
-TEST_P(LevelAutoPlay, BossLevelsAreWonWithHalfTheSeedsAndTheStarsFollowTheBotsScores) {
+TEST_P(LevelAutoPlay, EachLevelIsWonAtTheFirstTryWithHalfTheSeedsAndTheStarsFollowTheBotsScores) {
     const int level = GetParam();
     std::vector<Fight> fights;
     for (unsigned seed = 1; seed <= 6; ++seed) {
         fights.push_back(Play(level, seed));
         const Fight& f = fights.back();
-        std::cout << "level " << level << " seed " << seed << ": " << (f.won ? "won" : "lost") << " after "
+        const char* result = f.firstTry ? "won at the first try" : f.won ? "won" : "lost";
+        std::cout << "level " << level << " seed " << seed << ": " << result << " after "
                   << f.seconds << " s, score " << f.score << "\n";
     }
     const int wins = static_cast<int>(std::count_if(fights.begin(), fights.end(), [](const Fight& f) { return f.won; }));
-    if (fights.front().boss) EXPECT_GE(wins, 3) << "a boss level";
+    const auto firstTries = std::count_if(fights.begin(), fights.end(), [](const Fight& f) { return f.firstTry; });
+    EXPECT_GE(firstTries, 3) << "the balance: half the seeds pass at the first try";
     // The scores of the won runs; a level the bot never wins has no figures for its stars.
     int best = 0, total = 0;
     for (const Fight& f : fights) {
@@ -89,8 +95,11 @@ TEST_P(LevelAutoPlay, BossLevelsAreWonWithHalfTheSeedsAndTheStarsFollowTheBotsSc
               << fights.front().star1 << " and " << fights.front().star3 << "\n";
     EXPECT_LE(fights.front().star1, mean) << "an average run earns a star";
     EXPECT_LE(fights.front().star3, best) << "a good run can earn three";
+    // A boss fight scores about the same every time it is won, and the tutorial's nine blocks
+    // always nine: only the other courses tell runs apart.
+    if (level > 0 && !fights.front().boss) EXPECT_GT(fights.front().star3, mean) << "an average run does not earn three";
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelAutoPlay, ::testing::Range(0, 11));
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelAutoPlay, ::testing::Range(0, 31));
 
 }  // namespace

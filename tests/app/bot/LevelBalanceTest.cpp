@@ -1,5 +1,7 @@
 #include "app/bot/LevelBalance.hpp"
 
+#include "screens/UpgradeButton.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,11 +30,14 @@ TEST(LevelBalance, UpgradesOnlyGrowFromLevelToLevelAndLaterLevelsKeepTheLastRow)
         EXPECT_GE(o.critical, before.critical) << level;
         EXPECT_GE(o.magnet, before.magnet) << level;
         EXPECT_GE(o.items, before.items) << level;
+        // A track starts at level 1, so five purchases fill it.
+        for (int bought : {o.cannon, o.fireRate, o.critical, o.magnet, o.items})
+            EXPECT_LE(1 + bought, game::UpgradeButton::kMaxLevel) << level;
         before = o;
     }
     EXPECT_GT(app::LevelBalance::OwnedBefore(40).cannon, 0);
     EXPECT_EQ(app::LevelBalance::OwnedBefore(1).items, 1) << "the tutorial's free upgrade";
-    EXPECT_NE(app::LevelBalance::OwnedTable().find("| 10 and later |"), std::string::npos);
+    EXPECT_NE(app::LevelBalance::OwnedTable().find("| 30 and later |"), std::string::npos);
 }
 
 TEST(LevelBalance, ARunIsTheSameForItsSeedAndMediansComeFromItsRuns) {
@@ -49,7 +54,7 @@ TEST(LevelBalance, ARunIsTheSameForItsSeedAndMediansComeFromItsRuns) {
     EXPECT_EQ(line.passes, first.passed ? 1 : 0);
     EXPECT_EQ(line.medianScore, first.score);
     EXPECT_EQ(line.medianCoins, first.coins);
-    EXPECT_GE(app::LevelBalance::LevelCount(), 11) << "the shipped levels";
+    EXPECT_EQ(app::LevelBalance::LevelCount(), 31) << "the shipped levels";
 }
 
 }  // namespace
