@@ -247,18 +247,18 @@ hud=[
         text("Title","TAP TO ROLL",72,"#FFFFFF",rect([0,0.5],[1,0.5],[0,50],[0,120])),
         text("Sub","TAP AGAIN TO TURN",40,"#14213D",rect([0,0.5],[1,0.5],[0,-40],[0,70]))]),
 ]
-pause=obj("PausePanel",[full(),veil()],[obj("Panel",[center([0,0],[820,760]),{"type":"Image","Color":"#14213DE6","Sprite":"panel"},OPEN],[
+pause=obj("PausePanel",[full(),veil()],[obj("Panel",[center([0,0],[820,760]),{"type":"Image","Color":"#14213D","Sprite":"panel"},OPEN],[
     text("Title","PAUSED",84,"#FFFFFF",rect([0.5,1],[0.5,1],[0,-130],[700,140])),
     button("Resume",center([0,20],[600,150]),"#FF9F1C","RESUME","Resume",icon="play"),
     button("Home",center([0,-200],[600,150]),"#2EC4B6","HOME","Home")])],active=False)
-revive=obj("RevivePanel",[full(),veil()],[obj("Panel",[center([0,60],[860,980]),{"type":"Image","Color":"#14213DE6","Sprite":"panel"},OPEN],[
+revive=obj("RevivePanel",[full(),veil()],[obj("Panel",[center([0,60],[860,980]),{"type":"Image","Color":"#14213D","Sprite":"panel"},OPEN],[
     text("Title","REVIVE?",90,"#FFFFFF",rect([0.5,1],[0.5,1],[0,-130],[760,140])),
     obj("RingBack",[center([0,110],[300,300]),{"type":"Image","Color":"#FFFFFF33","Sprite":"circle","RaycastTarget":False}]),
     obj("Ring",[center([0,110],[300,300]),{"type":"Image","Color":"#2EC4B6","Sprite":"circle","Type":"Filled","FillMethod":"Radial360","FillAmount":1,"RaycastTarget":False}]),
     obj("Heart",[center([0,110],[150,150]),{"type":"Image","Color":"#E71D36","Sprite":"heart","RaycastTarget":False}]),
     button("Yes",center([0,-170],[640,150]),"#2EC4B6","REVIVE","AcceptRevive"),
     button("No",center([0,-360],[500,120]),"#14213D00","NO THANKS","DeclineRevive",capcolor="#A8B2C8")])],active=False)
-end=obj("EndPanel",[full(),veil()],[obj("Panel",[center([0,40],[900,1180]),{"type":"Image","Color":"#14213DE6","Sprite":"panel"},OPEN],[
+end=obj("EndPanel",[full(),veil()],[obj("Panel",[center([0,40],[900,1180]),{"type":"Image","Color":"#14213D","Sprite":"panel"},OPEN],[
     text("Title","GAME OVER",84,"#FFFFFF",rect([0.5,1],[0.5,1],[0,-120],[860,130])),
     text("Score","0",170,"#FFE066",rect([0.5,1],[0.5,1],[0,-300],[800,210])),
     text("Best","BEST 0",52,"#A8B2C8",rect([0.5,1],[0.5,1],[0,-440],[800,80])),

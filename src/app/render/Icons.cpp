@@ -120,10 +120,23 @@ void Chest(Painter& p, const Frame& f, SDL_Color t) {
 
 void Plane(Painter& p, const Frame& f, SDL_Color t) {
     // Seen from above, nose up.
+    // The pieces do not overlap, so a translucent plane blends once everywhere: the wings and
+    // the tail are halves either side of the body, from its sides (on whole pixels, where the
+    // painter puts a rounded rectangle's edges) along its straight part.
     SDL_Color c = Tinted(kWhite, t);
-    p.RoundedRect(f.rect(0.42f, 0.04f, 0.16f, 0.9f), f(0.08f), c);
-    p.Quad(f(0.44f, 0.34f), f(0.56f, 0.34f), f(0.98f, 0.58f), f(0.02f, 0.58f), c);
-    p.Quad(f(0.45f, 0.76f), f(0.55f, 0.76f), f(0.76f, 0.92f), f(0.24f, 0.92f), c);
+    const SDL_FRect body = f.rect(0.42f, 0.04f, 0.16f, 0.9f);
+    p.RoundedRect(body, f(0.08f), c);
+    const float left = std::round(body.x), right = std::round(body.x + body.w);
+    const float top = f.origin.y, size = f.size;
+    // A half: from the body's side at the top of the sloping edge to the tip at the bottom.
+    auto half = [&](float side, float tipX, float yTop, float yBottom) {
+        const glm::vec2 a{side, top + yTop * size}, b{side, top + yBottom * size}, tip{f(tipX, 0).x, b.y};
+        p.Triangle(a, b, tip, c);
+    };
+    half(left, 0.02f, 0.35f, 0.58f);  // wings
+    half(right, 0.98f, 0.35f, 0.58f);
+    half(left, 0.24f, 0.72f, 0.86f);  // tail
+    half(right, 0.76f, 0.72f, 0.86f);
 }
 
 void Swords(Painter& p, const Frame& f, SDL_Color t) {

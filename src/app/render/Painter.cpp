@@ -12,8 +12,30 @@ namespace {
 constexpr float kDeg2Rad = 3.14159265358979f / 180.0f;
 
 glm::vec2 OnCircle(glm::vec2 center, float radius, float degrees) {
+    // Exact on the axes, so that a quarter whose centre and radius are whole pixels ends on
+    // whole pixels too (sin(180°) in floats is not 0, and the fill truncates corners).
+    const float quarters = degrees / 90.0f;
+    if (quarters == std::floor(quarters)) {
+        constexpr float kSin[4] = {0, 1, 0, -1}, kCos[4] = {1, 0, -1, 0};
+        const int q = ((static_cast<int>(quarters) % 4) + 4) % 4;
+        return {center.x + kSin[q] * radius, center.y - kCos[q] * radius};
+    }
     float a = degrees * kDeg2Rad;
     return {center.x + std::sin(a) * radius, center.y - std::cos(a) * radius};
+}
+
+// A rectangle with its edges moved to the nearest whole pixel (at least one pixel wide and
+// high), and the largest whole radius up to the one asked for that fits it.
+struct PixelBox {
+    float x0, y0, x1, y1, radius;
+};
+PixelBox SnapToPixels(const SDL_FRect& r, float radius) {
+    PixelBox b{std::round(r.x), std::round(r.y), std::round(r.x + r.w), std::round(r.y + r.h), 0};
+    b.x1 = std::max(b.x1, b.x0 + 1);
+    b.y1 = std::max(b.y1, b.y0 + 1);
+    const float shorter = std::min(b.x1 - b.x0, b.y1 - b.y0);
+    b.radius = std::clamp(std::round(radius), 0.0f, std::floor(shorter * 0.5f));
+    return b;
 }
 }  // namespace
 
@@ -151,40 +173,41 @@ void Painter::Polygon(const glm::vec2* points, int count, SDL_Color color) {
     for (int i = 1; i + 1 < count; ++i) Triangle(points[0], points[i], points[i + 1], color);
 }
 
+// The pieces of a rounded shape have whole-pixel edges: the rectangle fill truncates each
+// piece's corner and size on its own, so pieces meeting at a fraction of a pixel could leave
+// an unfilled column between them (or overlap, blending twice).
 void Painter::RoundedRect(const SDL_FRect& r, float radius, SDL_Color color) {
     if (r.w <= 0 || r.h <= 0) return;
-    radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) * 0.5f);
-    if (radius < 0.5f) {
-        Rect(r, color);
+    const PixelBox b = SnapToPixels(r, radius);
+    const float w = b.x1 - b.x0, h = b.y1 - b.y0, k = b.radius;
+    if (k < 1) {
+        Rect({b.x0, b.y0, w, h}, color);
         return;
     }
     // Pieces that do not overlap, so a translucent panel blends once everywhere: the middle
     // column, the two side strips and the four corner quarters.
-    Rect({r.x + radius, r.y, r.w - 2 * radius, r.h}, color);
-    Rect({r.x, r.y + radius, radius, r.h - 2 * radius}, color);
-    Rect({r.x + r.w - radius, r.y + radius, radius, r.h - 2 * radius}, color);
-    const glm::vec2 centers[4] = {{r.x + r.w - radius, r.y + radius},
-                                  {r.x + r.w - radius, r.y + r.h - radius},
-                                  {r.x + radius, r.y + r.h - radius},
-                                  {r.x + radius, r.y + radius}};
-    for (int corner = 0; corner < 4; ++corner) Arc(centers[corner], radius, 0, 90.0f * corner, 90.0f, color);
+    if (w > 2 * k) Rect({b.x0 + k, b.y0, w - 2 * k, h}, color);
+    if (h > 2 * k) {
+        Rect({b.x0, b.y0 + k, k, h - 2 * k}, color);
+        Rect({b.x1 - k, b.y0 + k, k, h - 2 * k}, color);
+    }
+    const glm::vec2 centers[4] = {{b.x1 - k, b.y0 + k}, {b.x1 - k, b.y1 - k}, {b.x0 + k, b.y1 - k}, {b.x0 + k, b.y0 + k}};
+    for (int corner = 0; corner < 4; ++corner) Arc(centers[corner], k, 0, 90.0f * corner, 90.0f, color);
 }
 
 void Painter::RoundedOutline(const SDL_FRect& r, float radius, float width, SDL_Color color) {
     if (r.w <= 0 || r.h <= 0 || width <= 0) return;
-    radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) * 0.5f);
-    width = std::min(width, std::min(r.w, r.h) * 0.5f);
-    float inner = std::max(0.0f, radius - width);
+    const PixelBox b = SnapToPixels(r, radius);
+    const float w = b.x1 - b.x0, h = b.y1 - b.y0, k = b.radius;
+    const float line = std::clamp(std::round(width), 1.0f, std::max(1.0f, std::floor(std::min(w, h) * 0.5f)));
+    const float inner = std::max(0.0f, k - line);
     // Straight sides, then the four corners as ring quarters.
-    Rect({r.x + radius, r.y, r.w - 2 * radius, width}, color);
-    Rect({r.x + radius, r.y + r.h - width, r.w - 2 * radius, width}, color);
-    Rect({r.x, r.y + radius, width, r.h - 2 * radius}, color);
-    Rect({r.x + r.w - width, r.y + radius, width, r.h - 2 * radius}, color);
-    const glm::vec2 centers[4] = {{r.x + r.w - radius, r.y + radius},
-                                  {r.x + r.w - radius, r.y + r.h - radius},
-                                  {r.x + radius, r.y + r.h - radius},
-                                  {r.x + radius, r.y + radius}};
-    for (int corner = 0; corner < 4; ++corner) Arc(centers[corner], radius, inner, 90.0f * corner, 90.0f, color);
+    Rect({b.x0 + k, b.y0, w - 2 * k, line}, color);
+    Rect({b.x0 + k, b.y1 - line, w - 2 * k, line}, color);
+    Rect({b.x0, b.y0 + k, line, h - 2 * k}, color);
+    Rect({b.x1 - line, b.y0 + k, line, h - 2 * k}, color);
+    const glm::vec2 centers[4] = {{b.x1 - k, b.y0 + k}, {b.x1 - k, b.y1 - k}, {b.x0 + k, b.y1 - k}, {b.x0 + k, b.y0 + k}};
+    for (int corner = 0; corner < 4; ++corner) Arc(centers[corner], k, inner, 90.0f * corner, 90.0f, color);
 }
 
 void Painter::Circle(glm::vec2 center, float radius, SDL_Color color) { Arc(center, radius, 0, 0, 360, color); }

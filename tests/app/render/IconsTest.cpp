@@ -38,4 +38,45 @@ TEST(IconsTest, EachIconDrawsInsideItsSquare) {
     EXPECT_FALSE(app::Icons::Known(""));
 }
 
+// The plane mark is drawn translucent over the map cards: each of its pixels is covered by
+// one piece only (an overlap would blend twice and show lighter), at a few places and sizes.
+TEST(IconsTest, ATranslucentPlaneBlendsEachPixelOnce) {
+    std::string error;
+    auto target = app::DrawTarget::CreateHeadless(160, 120, error);
+    ASSERT_TRUE(target) << error;
+    app::GlyphAtlas atlas;
+    app::Painter painter(atlas);
+    const SDL_FRect places[] = {{3.4f, 5.7f, 48, 32}, {60.5f, 2.2f, 60.3f, 40.9f}, {7.8f, 45.1f, 96.6f, 71.3f}};
+    for (bool direct : {false, true})
+        for (const SDL_FRect& r : places) {
+            SDL_SetRenderDrawColor(target->renderer(), 0, 0, 0, 255);
+            SDL_RenderClear(target->renderer());
+            painter.Begin(target->renderer(), direct ? target->surface() : nullptr);
+            ASSERT_TRUE(app::Icons::Draw(painter, "plane", r, {255, 255, 255, 0xAA}));
+            painter.Flush();
+            SDL_RenderFlush(target->renderer());
+            // Seen from above, each row of the plane is one run of pixels: a gap between a
+            // wing and the body splits it.
+            int lit = 0, twice = 0, splitRows = 0;
+            for (int y = 0; y < 120; ++y) {
+                int runs = 0;
+                bool before = false;
+                for (int x = 0; x < 160; ++x) {
+                    const SDL_Color p = target->ReadPixel(x, y);
+                    const bool on = p.r != 0;
+                    runs += on && !before ? 1 : 0;
+                    before = on;
+                    if (!on) continue;
+                    ++lit;
+                    if (p.r > 0xAA + 2) ++twice;  // one blend over black gives about 0xAA
+                }
+                splitRows += runs > 1 ? 1 : 0;
+            }
+            const char* path = direct ? "direct" : "renderer";
+            EXPECT_GT(lit, 100) << path << " at " << r.x << ", " << r.y;
+            EXPECT_EQ(twice, 0) << path << " at " << r.x << ", " << r.y << " size " << r.w;
+            EXPECT_EQ(splitRows, 0) << path << " at " << r.x << ", " << r.y << " size " << r.w;
+        }
+}
+
 }  // namespace
