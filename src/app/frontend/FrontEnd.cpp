@@ -105,6 +105,10 @@ bool FrontEnd::Start(std::string& error) {
     if (options_.headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        // A headless run reads no window events, so SDL's handlers would turn SIGINT and SIGTERM into a quit
+        // event nobody sees and the run could only be stopped with SIGKILL. Keep the default actions: every
+        // save is durable when written, so ending there loses nothing.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = fmt::format("cannot start SDL: {}", SDL_GetError());
