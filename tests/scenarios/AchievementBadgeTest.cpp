@@ -7,7 +7,7 @@
 #include "screens/PauseScreen.hpp"
 #include "services/AchievementsScreen.hpp"
 #include "services/GameCenter.hpp"
-#include "support/UiWorld.hpp"
+#include "support/GameSceneFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,35 +15,17 @@
 
 namespace {
 
-class AchievementBadge : public ::testing::Test {
+class AchievementBadge : public test::GameSceneFixture {
 protected:
     void SetUp() override {
-        // A returning player on the map: consent given and the tutorial played.
-        host::KeyValueStore& store = world.engine.Get<host::Platform>().store();
-        store.Save("Savedata_0", R"({"CONS":1})");
-        store.Save("LD_r0", std::int32_t{50});
-        store.Save("IteU", std::int32_t{2});  // past the free-shield tutorial
-        scene = world.engine.Get<host::SceneLoader>().LoadScene(1);
-        ASSERT_NE(scene, nullptr);
-        world.Step();
-        world.Tap({540, 960});  // the start screen
-        world.Run(0.8f);
+        world.engine.Get<host::Platform>().store().Save("IteU", std::int32_t{2});  // past the free-shield tutorial
+        LoadOnTheMapAsAReturningPlayer();
         center = game::GameCenter::Instance;
         ASSERT_NE(center, nullptr);
         center->Authenticate();  // the local services sign in at once
         ASSERT_TRUE(center->LoggedIn);
     }
 
-    void TapOn(host::GameObject& go) {
-        ASSERT_TRUE(go.activeInHierarchy()) << go.name() << " is not shown";
-        auto corners = go.GetComponent<host::RectTransform>()->GetWorldCorners();
-        world.Tap((glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f);
-    }
-    host::GameObject& Object(const std::string& path) {
-        host::GameObject* go = scene->Find(path, true);
-        EXPECT_NE(go, nullptr) << path;
-        return *go;
-    }
     bool MenuBadge() { return Object("Canvas/MapScreen/Settings/Mark").activeInHierarchy(); }
     game::PauseScreen* Settings() { return world.engine.FindObjectOfType<game::PauseScreen>(); }
     host::GameObject& InSettings(const std::string& path) { return Settings()->transform().Find(path)->gameObject(); }
@@ -60,8 +42,6 @@ protected:
         return marked;
     }
 
-    test::UiWorld world;
-    host::Scene* scene = nullptr;
     game::GameCenter* center = nullptr;
 };
 

@@ -17,7 +17,7 @@
 #include "run/UIController.hpp"
 #include "screens/MapObject.hpp"
 #include "screens/PauseUIManager.hpp"
-#include "support/UiWorld.hpp"
+#include "support/GameSceneFixture.hpp"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -37,49 +37,21 @@ TEST(GameSceneContent, TheGameSceneAndItsTemplatesValidate) {
     EXPECT_TRUE(ok) << all;
 }
 
-class GameScene : public ::testing::Test {
+class GameScene : public test::GameSceneFixture {
 protected:
     void SetUp() override {
-        scene = world.engine.Get<host::SceneLoader>().LoadScene(1);
-        ASSERT_NE(scene, nullptr);
-        world.Step();
+        LoadGameScene();
         ui = game::UIController::Instance;
         ASSERT_NE(ui, nullptr);
     }
 
-    host::GameObject& Object(const std::string& path) {
-        host::GameObject* go = scene->Find(path, true);
-        EXPECT_NE(go, nullptr) << path;
-        return *go;
-    }
-    bool Shown(const std::string& path) { return Object(path).activeInHierarchy(); }
-
-    // A tap at the centre of an interface element, in screen pixels.
-    void TapOn(host::GameObject& go) {
-        ASSERT_TRUE(go.activeInHierarchy()) << go.name() << " is not shown";
-        auto corners = go.GetComponent<host::RectTransform>()->GetWorldCorners();
-        glm::vec2 centre = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
-        world.Tap(centre);
-    }
-    void TapOn(const std::string& path) { TapOn(Object(path)); }
-    glm::vec2 Centre(const std::string& path) {
-        auto corners = Object(path).GetComponent<host::RectTransform>()->GetWorldCorners();
-        return (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
-    }
-    void PressBack() {
-        world.input().PushKey("Back", true);
-        world.Step();
-        world.input().PushKey("Back", false);
-        world.Step();
-    }
+    void PressBack() { PressKey("Back"); }
     std::string TextOf(const std::string& path) { return Object(path).GetComponent<host::Text>()->text(); }
     host::GameObject* PausePopUp() {
         auto* pause = world.engine.FindObjectOfType<game::PauseUIManager>(true);
         return pause ? &pause->gameObject() : nullptr;
     }
 
-    test::UiWorld world;
-    host::Scene* scene = nullptr;
     game::UIController* ui = nullptr;
 };
 

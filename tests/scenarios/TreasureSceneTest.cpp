@@ -10,31 +10,16 @@
 #include "screens/MenuTreasurePopUpController.hpp"
 #include "screens/ShopPopUp.hpp"
 #include "services/RewardedVideoPanel.hpp"
-#include "support/UiWorld.hpp"
+#include "support/GameSceneFixture.hpp"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class TreasureScene : public ::testing::Test {
+class TreasureScene : public test::GameSceneFixture {
 protected:
-    void SetUp() override {
-        // A returning player: consent given and the tutorial played.
-        host::KeyValueStore& store = world.engine.Get<host::Platform>().store();
-        store.Save("Savedata_0", R"({"CONS":1})");
-        store.Save("LD_r0", std::int32_t{50});
-        scene = world.engine.Get<host::SceneLoader>().LoadScene(1);
-        ASSERT_NE(scene, nullptr);
-        world.Step();
-        world.Tap({540, 960});  // the start screen
-        world.Run(0.8f);
-    }
+    void SetUp() override { LoadOnTheMapAsAReturningPlayer(); }
 
-    void TapOn(host::GameObject& go) {
-        ASSERT_TRUE(go.activeInHierarchy()) << go.name() << " is not shown";
-        auto corners = go.GetComponent<host::RectTransform>()->GetWorldCorners();
-        world.Tap((glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f);
-    }
     game::MenuTreasurePopUpController* Popup() {
         return world.engine.FindObjectOfType<game::MenuTreasurePopUpController>();
     }
@@ -43,9 +28,6 @@ protected:
         EXPECT_NE(found, nullptr) << path;
         return found->gameObject();
     }
-
-    test::UiWorld world;
-    host::Scene* scene = nullptr;
 };
 
 TEST_F(TreasureScene, TheMapsBoxPaysABoxForAVideoAndItOpensForFiveToNineHundred) {

@@ -10,7 +10,7 @@
 #include "screens/MenuTreasurePopUpController.hpp"
 #include "screens/PauseUIManager.hpp"
 #include "services/RewardedVideoPanel.hpp"
-#include "support/UiWorld.hpp"
+#include "support/GameSceneFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,48 +18,21 @@
 
 namespace {
 
-class VideoBackKey : public ::testing::Test {
+class VideoBackKey : public test::GameSceneFixture {
 protected:
     void SetUp() override {
-        // A returning player on the map: consent given and the tutorial played.
-        host::KeyValueStore& store = world.engine.Get<host::Platform>().store();
-        store.Save("Savedata_0", R"({"CONS":1})");
-        store.Save("LD_r0", std::int32_t{50});
-        scene = world.engine.Get<host::SceneLoader>().LoadScene(1);
-        ASSERT_NE(scene, nullptr);
-        world.Step();
-        world.Tap({540, 960});  // the start screen
-        world.Run(0.8f);
+        LoadOnTheMapAsAReturningPlayer();
         ui = game::UIController::Instance;
         ASSERT_NE(ui, nullptr);
     }
 
-    host::GameObject& Object(const std::string& path) {
-        host::GameObject* go = scene->Find(path, true);
-        EXPECT_NE(go, nullptr) << path;
-        return *go;
-    }
-    bool Shown(const std::string& path) { return Object(path).activeInHierarchy(); }
-    void TapOn(host::GameObject& go) {
-        ASSERT_TRUE(go.activeInHierarchy()) << go.name() << " is not shown";
-        auto corners = go.GetComponent<host::RectTransform>()->GetWorldCorners();
-        world.Tap((glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f);
-    }
-    void TapOn(const std::string& path) { TapOn(Object(path)); }
-    void Press(const char* key) {
-        world.input().PushKey(key, true);
-        world.Step();
-        world.input().PushKey(key, false);
-        world.Step();
-    }
+    void Press(const char* key) { PressKey(key); }
     game::RewardedVideoPanel& video() { return *Object("Canvas/RewardedVideo").GetComponent<game::RewardedVideoPanel>(); }
     bool PauseShown() { return world.engine.FindObjectOfType<game::PauseUIManager>(true) != nullptr; }
     game::MenuTreasurePopUpController* TreasurePopup() {
         return world.engine.FindObjectOfType<game::MenuTreasurePopUpController>();
     }
 
-    test::UiWorld world;
-    host::Scene* scene = nullptr;
     game::UIController* ui = nullptr;
 };
 
