@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <algorithm>
+
 // How the software renderer reads a triangle list: the tests it makes while walking it,
 // for the fills that reproduce its pixels (SoftwareFill, SoftwareGlyphs).
 namespace app {
@@ -42,6 +44,41 @@ inline bool RectanglePair(const SDL_Vertex* v, const int* prev, const int* k, SD
         return false;
     rect = {x(a), y(a), x(b) - x(a), y(b) - y(a)};
     return true;
+}
+
+// The renderer's walk of a triangle list, keeping the triangle before: a triangle sharing two
+// corners with it that makes an axis-aligned rectangle of one colour with it is taken as a
+// rectangle, pair(prev, k, rect, a, b); every other triangle goes to triangle(t). Corners equal
+// to one of the triangle before (with the same texture coordinates, for a textured list)
+// count as shared.
+template <class PairFn, class TriangleFn>
+void WalkTriangleList(const SDL_Vertex* v, int count, bool textured, PairFn pair, TriangleFn triangle) {
+    int prev[3] = {-1, -1, -1};
+    auto shared = [&](int k) {
+        if (prev[0] == -1) return k;
+        for (int p : prev)
+            if (SameVertex(v[p], v[k], textured)) return p;
+        return k;
+    };
+    for (int i = 0; i + 2 < count; i += 3) {
+        const int k[3] = {shared(i), shared(i + 1), shared(i + 2)};
+        if (prev[0] == -1) {
+            std::copy(k, k + 3, prev);
+            continue;
+        }
+        int common = 0;
+        for (int p : prev) common += (p == k[0] || p == k[1] || p == k[2]) ? 1 : 0;
+        SDL_FRect rect;
+        int a, b;
+        if (common == 2 && RectanglePair(v, prev, k, rect, a, b)) {
+            pair(prev, k, rect, a, b);
+            prev[0] = -1;
+        } else {
+            triangle(prev);
+            std::copy(k, k + 3, prev);
+        }
+    }
+    if (prev[0] != -1) triangle(prev);
 }
 
 }  // namespace app

@@ -346,13 +346,6 @@ void SoftwareFill::TriangleList(SDL_Renderer* renderer, const SDL_Vertex* v, int
     // and every other triangle straight into the surface; what it cannot reproduce goes to
     // the renderer (with the blend mode the caller set).
     SDL_RenderFlush(renderer);
-    int prev[3] = {-1, -1, -1};
-    auto shared = [&](int k) {
-        if (prev[0] == -1) return k;
-        for (int p : prev)
-            if (SameVertex(v[p], v[k], false)) return p;
-        return k;
-    };
     auto draw = [&](const int* t) {
         const SDL_Color c = v[t[0]].color;
         const bool uniform = SameColor(c, v[t[1]].color) && SameColor(c, v[t[2]].color);
@@ -377,25 +370,12 @@ void SoftwareFill::TriangleList(SDL_Renderer* renderer, const SDL_Vertex* v, int
         SDL_SetRenderDrawColor(renderer, before.r, before.g, before.b, before.a);
         SDL_RenderFlush(renderer);
     };
-    for (int i = 0; i + 2 < count; i += 3) {
-        const int k[3] = {shared(i), shared(i + 1), shared(i + 2)};
-        if (prev[0] == -1) {
-            std::copy(k, k + 3, prev);
-            continue;
-        }
-        int common = 0;
-        for (int p : prev) common += (p == k[0] || p == k[1] || p == k[2]) ? 1 : 0;
-        SDL_FRect rect;
-        int a, b;
-        if (common == 2 && RectanglePair(v, prev, k, rect, a, b)) {
+    WalkTriangleList(
+        v, count, false,
+        [&](const int*, const int* k, const SDL_FRect& rect, int, int) {
             if (rect.w != 0 && rect.h != 0) fillRect(rect, v[k[0]].color);
-            prev[0] = -1;
-        } else {
-            draw(prev);
-            std::copy(k, k + 3, prev);
-        }
-    }
-    if (prev[0] != -1) draw(prev);
+        },
+        draw);
 }
 
 }  // namespace app

@@ -85,38 +85,6 @@ bool Meets(const SDL_FRect& a, float width, float height) {
 
 SoftwareGlyphs::SoftwareGlyphs(SDL_Surface* surface, const GlyphAtlas& atlas) : surface_(surface), atlas_(atlas) {}
 
-// The same walk as SoftwareFill::TriangleList, with texture coordinates: each rectangle
-// pair is one copy of the atlas rectangle its top left and bottom right corners name.
-template <class PairFn, class TriangleFn>
-static void Walk(const SDL_Vertex* v, int count, PairFn pair, TriangleFn triangle) {
-    int prev[3] = {-1, -1, -1};
-    auto shared = [&](int k) {
-        if (prev[0] == -1) return k;
-        for (int p : prev)
-            if (SameVertex(v[p], v[k], true)) return p;
-        return k;
-    };
-    for (int i = 0; i + 2 < count; i += 3) {
-        const int k[3] = {shared(i), shared(i + 1), shared(i + 2)};
-        if (prev[0] == -1) {
-            std::copy(k, k + 3, prev);
-            continue;
-        }
-        int common = 0;
-        for (int p : prev) common += (p == k[0] || p == k[1] || p == k[2]) ? 1 : 0;
-        SDL_FRect rect;
-        int a, b;
-        if (common == 2 && RectanglePair(v, prev, k, rect, a, b)) {
-            pair(prev, k, rect, a, b);
-            prev[0] = -1;
-        } else {
-            triangle(prev);
-            std::copy(k, k + 3, prev);
-        }
-    }
-    if (prev[0] != -1) triangle(prev);
-}
-
 // The atlas rectangle the corners name, as the renderer truncates it.
 static SDL_Rect SourceOf(const SDL_Vertex& a, const SDL_Vertex& b, int width, int height) {
     SDL_Rect s;
@@ -133,8 +101,8 @@ void SoftwareGlyphs::TriangleList(SDL_Renderer* renderer, SDL_Texture* texture, 
         SDL_RenderGeometry(renderer, texture, corners, n, nullptr, 0);
         SDL_RenderFlush(renderer);
     };
-    Walk(
-        v, count,
+    WalkTriangleList(
+        v, count, true,
         [&](const int* prev, const int* k, const SDL_FRect& d, int a, int b) {
             const SDL_Rect s = SourceOf(v[a], v[b], atlas_.width(), atlas_.height());
             const SDL_Color c = v[k[0]].color;
